@@ -18,6 +18,7 @@
 #include "desktop/app/startup_options.h"
 #include "desktop/output/output_driver.h"
 #include "desktop/render/batch_messages.h"
+#include "desktop/render/ending_signals.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/vr_ftp.h"
@@ -32,26 +33,9 @@
 #include <QDir>
 
 #include <algorithm>
-#include <csignal>
 #include <optional>
 
 namespace {
-
-extern "C" void stopTheRender(int)
-{
-    zev_stop_request();
-}
-
-/// A run that its queue or its user ends (SIGTERM, SIGINT, SIGHUP) stops its render as the render window's Stop
-/// does, so that it leaves no frames that nobody asked for.
-void stopTheRenderOnEndingSignals()
-{
-    struct sigaction stop {};
-    stop.sa_handler = stopTheRender;
-    sigemptyset(&stop.sa_mask);
-    for (const int ending : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(ending, &stop, nullptr);
-}
 
 zevAnimation* animationNamed(zevGroup_item* first, const char* name)
 {
@@ -153,18 +137,23 @@ private:
     QString writtenFramePattern() const;
     void removeFrames();
     void removeMadeFolders();
+    void discardWork();
+    bool endIfAsked();
     void prepareVR();
     void removeVRFrames();
-    void finishVR();
+    bool finishVR();
     QString describe(zevRT_status failure) const;
     QStringList outputFolders() const;
     bool makeOutputFolders();
+    bool makeFolder(const QString& folder);
     bool declaresOutputs() const;
     QStringList earlierOutputs() const;
     bool keepEarlierOutputs();
     QString stillFile() const;
     static void tellSaved(const QString& text, const QString& path);
 
+    /// First: a run asked to end before its renderer starts ends as soon as it can.
+    LumEndingSignals ending_;
     const LumStartupOptions& options_;
     const std::string file_;
     LumConfigurationContext configuration_{LumProduct::majorVersion};
@@ -199,8 +188,9 @@ bool BatchJob::startRenderer()
         reportBatchError(describe(status));
     } else {
         messages_.emplace(options_.optionV);
-        // Not before: starting the renderer clears the stop that a signal asks for.
-        stopTheRenderOnEndingSignals();
+        // Starting the renderer clears a stop that was asked for before.
+        if (LumEndingSignals::caught())
+            zev_stop_request();
     }
     addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
     addLibraryFoldersToSearchPath(configuration_);
@@ -251,7 +241,7 @@ bool BatchJob::load()
     // Said whatever the verbosity, as the window says it in a box: the pictures would be rendered without them.
     for (const QString& line : lumMissingPictures(*api_))
         zev_important("Warning: %s\n", qUtf8Printable(line));
-    return true;
+    return !endIfAsked();
 }
 
 bool BatchJob::render()
@@ -295,10 +285,8 @@ bool BatchJob::render()
         removeVRFrames();
         // A movie stopped before its end is not made, and its frames were never asked for, unless the user chose to
         // save the render as it stood.
-        if (!(api_->scene() && zev_save_requested(*api_->scene()))) {
-            removeFrames();
-            removeMadeFolders();
-        }
+        if (!(api_->scene() && zev_save_requested(*api_->scene())))
+            discardWork();
         return false;
     }
     api_->stop();
@@ -310,10 +298,8 @@ bool BatchJob::render()
 /// A job that asked for a movie is finished only when the movie exists; until then its frames stay.
 bool BatchJob::finish()
 {
-    if (vr_.vrEnabled) {
-        finishVR();
-        return true;
-    }
+    if (vr_.vrEnabled)
+        return finishVR();
     if (!output_.animation_rendering) {
         if (QFileInfo::exists(still_))
             tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved render to %1"), still_);
@@ -329,8 +315,10 @@ bool BatchJob::finish()
         tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved frames to %1"), framesFolder().absolutePath());
         return true;
     }
-    if (!makeMovie())
+    if (!makeMovie()) {
+        endIfAsked();
         return false;
+    }
     if (!output_.frames_output)
         removeFrames();
     tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved movie to %1"),
@@ -367,18 +355,24 @@ QString BatchJob::stillFile() const
 bool BatchJob::makeMovie()
 {
     QCoreApplication::processEvents();
+    if (LumEndingSignals::caught())
+        return false;
     const QString folder = QString::fromStdString(output_.render_folder);
     const LumVideoInput input = prepareVideoEncoding(
         folder.isEmpty() ? "." : folder, output_.fps, QString::fromStdString(output_.video_filename),
         QCoreApplication::applicationDirPath(), QString("lumetra%1-video-files").arg(LumProduct::majorVersion),
         folder.isEmpty() ? "." : folder, writtenFramePattern(), output_.video_format);
 
+    // A run asked to end while the frames were gathered starts no encoder, and its failures are of no concern.
     bool made = false;
     if (input.result != LumVideoInput::Ready) {
-        LumShell::critical(nullptr, tr("Lumetra"), input.error);
-    } else {
+        if (!LumEndingSignals::caught())
+            LumShell::critical(nullptr, tr("Lumetra"), input.error);
+    } else if (!LumEndingSignals::caught()) {
         LumRenderMovieDialog encoder(input.program, input.arguments);
-        made = finishVideoEncoding(input, encoder.run() == QDialog::Accepted);
+        QObject::connect(&ending_, &LumEndingSignals::endRequested, &encoder, &LumRenderMovieDialog::cancel);
+        const bool encoded = encoder.run() == QDialog::Accepted && !LumEndingSignals::caught();
+        made = finishVideoEncoding(input, encoded);
     }
     removeDirectoryTree(input.sequenceFolder);
     return made;
@@ -393,6 +387,26 @@ QString BatchJob::writtenFramePattern() const
 QDir BatchJob::framesFolder() const
 {
     return QDir(output_.render_folder.empty() ? "." : QString::fromStdString(output_.render_folder));
+}
+
+/// What a stopped run had made and nobody asked to keep: the frames of a movie without frames output, the frames of a
+/// VR set, and the folders that it made for them once they are empty.
+void BatchJob::discardWork()
+{
+    removeFrames();
+    removeVRFrames();
+    removeMadeFolders();
+}
+
+/// A run that its queue or its user asked to end, between the steps of its render or after it, ends as when its render
+/// was stopped. Returns whether it was asked.
+bool BatchJob::endIfAsked()
+{
+    if (!LumEndingSignals::caught())
+        return false;
+    zev_warning("Rendering was stopped\n");
+    discardWork();
+    return true;
 }
 
 /// The folders that the run made and that a stop left empty go as well.
@@ -424,7 +438,7 @@ void BatchJob::prepareVR()
     if (vr_.vrType == LumVRSettings::animationType)
         prepared = vr_.setupAnimationRenderOutput(output_, &vrFrames_);
     // The frames' folder lies inside the set's, which a typed folder may not have made yet.
-    else if ((vr_.folder.isEmpty() || QDir().mkpath(vr_.folder)) && vr_.createTempFolder(vrFrames_))
+    else if ((vr_.folder.isEmpty() || makeFolder(vr_.folder)) && vr_.createTempFolder(vrFrames_))
         prepared = vr_.setupRenderOutput(output_, &vrFrames_);
     if (vr_.vrType != LumVRSettings::animationType && api_->scene()) {
         const std::lock_guard lock(*api_);
@@ -455,23 +469,35 @@ void BatchJob::removeVRFrames()
     vrFrames_.clear();
 }
 
-/// Builds the viewer from the frames; its notice and upload follow. A viewer that could not be written keeps them.
-void BatchJob::finishVR()
+/// Builds the viewer from the frames; its notice and upload follow. A viewer that could not be written keeps them. A
+/// run asked to end before the viewer was whole leaves neither the frames nor the part of the set that it wrote.
+bool BatchJob::finishVR()
 {
+    if (endIfAsked())
+        return false;
     const QString frames = vrFrames_.isEmpty() ? QString::fromStdString(output_.render_folder) : vrFrames_;
+    const QString set = QDir(vr_.folder).filePath(vr_.name);
+    const bool setWasThere = vr_.name.isEmpty() || QFileInfo::exists(set);
     bool wroteWidget = false;
     bool built = false;
     if (vr_.vrType == LumVRSettings::animationType) {
         built = vr_.buildAnimationOutput(frames, wroteWidget);
     } else {
         built = vr_.buildOutput(frames, true, wroteWidget, false, false, azimuth_, inclination_);
-        if (built && !vrFrames_.isEmpty())
+        if (built && !vrFrames_.isEmpty() && !LumEndingSignals::caught())
             LumVRSettings::removeFolder(vrFrames_);
+    }
+    if (LumEndingSignals::caught()) {
+        // The frames may be gone already; a set that was there before is not this run's to remove.
+        if (!setWasThere)
+            removeDirectoryTree(set);
+        endIfAsked();
+        return false;
     }
     if (!built) {
         reportBatchError(tr("Failed to write the VR output to %1. The frames are kept in %2.")
                              .arg(QDir(vr_.folder).filePath(vr_.name), frames));
-        return;
+        return true;
     }
     tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved LumetraVR viewer to %1"), vr_.viewerPage());
     if (wroteWidget && vr_.iBooksShowDialog) {
@@ -482,6 +508,7 @@ void BatchJob::finishVR()
     const LumVRFtpSettings ftp = LumVRFtpSettings::resolve(vr_, lumPreferenceFtpSettings(configuration_), nullptr);
     if (!ftp.host.isEmpty())
         LumVRFtp(&vr_, nullptr).upload(ftp, false);
+    return true;
 }
 
 /// Every folder that the job's outputs name: that of the still or the frames and of their passes, the movie's and the
@@ -520,15 +547,21 @@ QStringList BatchJob::outputFolders() const
 bool BatchJob::makeOutputFolders()
 {
     for (const QString& folder : outputFolders()) {
-        for (QString missing = QDir::cleanPath(folder); !missing.isEmpty() && !QFileInfo::exists(missing);
-             missing = QFileInfo(missing).path())
-            madeFolders_.append(missing);
-        if (!QDir().mkpath(folder)) {
+        if (!makeFolder(folder)) {
             reportBatchError(tr("Cannot create the output folder %1. Nothing was rendered.").arg(folder));
             return false;
         }
     }
     return true;
+}
+
+/// Makes a folder with its missing parents, and notes those that a stop may remove again.
+bool BatchJob::makeFolder(const QString& folder)
+{
+    for (QString missing = QDir::cleanPath(folder); !missing.isEmpty() && !QFileInfo::exists(missing);
+         missing = QFileInfo(missing).path())
+        madeFolders_.append(missing);
+    return QDir().mkpath(folder);
 }
 
 bool BatchJob::declaresOutputs() const

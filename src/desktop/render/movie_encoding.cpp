@@ -1,6 +1,7 @@
 #include "desktop/render/movie_encoding.h"
 
 #include "core/scene/platform/files.h"
+#include "desktop/render/ending_signals.h"
 #include "desktop/render/frame_names.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
@@ -278,6 +279,11 @@ void LumRenderMovieDialog::onFinished(int exitCode, QProcess::ExitStatus exitSta
         return;
     if (exitStatus == QProcess::NormalExit && exitCode == 0) {
         accept();
+        return;
+    }
+    // An encoder that ended with its run, at the same Ctrl+C, did not fail: the run was asked to end.
+    if (LumEndingSignals::caught()) {
+        reject();
         return;
     }
     fail(exitStatus == QProcess::CrashExit

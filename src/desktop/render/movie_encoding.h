@@ -83,11 +83,14 @@ public:
     /// The time of an encoder's progress text in whole seconds, or -1.
     static int secondsOf(const QString& text);
 
+public slots:
+    /// Ends the encoder without a word, as the Cancel button does; the movie is not made.
+    void cancel();
+
 private slots:
     void onProcessError();
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void onStartFailed(QProcess::ProcessError error);
-    void cancel();
 
 private:
     void fail(const QString& text);

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,26 @@
 namespace {
 
 constexpr int pollIntervalMs = 100;
+/// How long a cancelled job's run may take to stop and clean up before it is killed.
+constexpr int endGraceMs = 10000;
+
+/// Asks a job's run to end as the render window's Stop ends it (SIGTERM), so that it removes what nobody asked to
+/// keep, such as the frames of a movie without frames output; a run that has not ended after the grace period is
+/// killed. The window keeps answering meanwhile.
+void endRun(QProcess& run)
+{
+    run.terminate();
+    QElapsedTimer waited;
+    waited.start();
+    while (run.state() != QProcess::NotRunning && waited.elapsed() < endGraceMs) {
+        QCoreApplication::processEvents();
+        run.waitForFinished(pollIntervalMs);
+    }
+    if (run.state() != QProcess::NotRunning) {
+        run.kill();
+        run.waitForFinished();
+    }
+}
 
 QString typeText(int type)
 {
@@ -529,8 +550,7 @@ LumRenderQueueTab::Outcome LumRenderQueueTab::renderJob(const LumRenderQueueJob&
             continue;
         if (LumShell::question(this, tr("Cancel render queue"),
                                tr("Do you wish to cancel the processing of the render queue?")) == QMessageBox::Yes) {
-            child.kill();
-            child.waitForFinished();
+            endRun(child);
             return Outcome::Cancelled;
         }
         const int value = progress->value();

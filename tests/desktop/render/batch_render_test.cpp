@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -48,6 +49,28 @@ MovieFacts probe(const std::string& movie)
             facts.frames = value.toInt();
     }
     return facts;
+}
+
+/// The processes that `parent` started and that run `program`, as the system lists them.
+std::vector<pid_t> childrenRunning(pid_t parent, const std::string& program)
+{
+    std::vector<pid_t> children;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator("/proc", fs::directory_options::skip_permission_denied)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        // "pid (name) state parent ..."; the name may hold blanks and parentheses.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t of = 0;
+        rest >> state >> of;
+        const size_t open = line.find('(');
+        if (of == parent && state != 'Z' && line.substr(open + 1, line.rfind(')') - open - 1) == program)
+            children.push_back(pid_t(std::stoi(line.substr(0, open))));
+    }
+    return children;
 }
 
 /// The batch program in a resource root and a home of the test's own, without a display.
@@ -114,6 +137,7 @@ protected:
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
         environment.insert("XDG_DATA_HOME", QString::fromStdString(home / "data"));
         environment.insert("LUMETRA4", QString::fromStdString(home / "root"));
+        environment.insert("TMPDIR", QString::fromStdString(temporary.path()));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(
             QString::fromStdString(workingFolder.empty() ? session.folder.path().string() : workingFolder));
@@ -122,7 +146,7 @@ protected:
         program.start(LUMETRA_BIN_DIR "/lumetra4", arguments);
         if (whileRunning)
             whileRunning(program);
-        if (!program.waitForFinished(240000)) {
+        if (!program.waitForFinished(240000) && program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished();
             return -2;
@@ -138,6 +162,8 @@ protected:
 
     TestSession session;
     TemporaryFolder home;
+    /// The run's temporary folder, where it gathers a movie's frames.
+    TemporaryFolder temporary;
     zevRT_output_settings job;
     std::string errors, messages;
     /// Both outputs into one pipe, as a terminal or a log file of the user's gets them: then `messages` has both.
@@ -306,6 +332,43 @@ TEST_F(BatchRun, AMovieEndedByItsQueueLeavesNoneOfItsFramesAndFails)
     EXPECT_FALSE(exists("Animations")) << "the frames that nobody asked for, or the folders made for them, stay";
     EXPECT_FALSE(exists("movie.mp4"));
     EXPECT_TRUE(exists("movie.ext")) << "a job that did not finish stays";
+}
+
+TEST_F(BatchRun, AMovieEndedWhileItIsEncodedIsNotMadeAndLeavesNoneOfItsFrames)
+{
+    askForMovie(6, "car.%d.jpg", zevRT_OUTPUT_JPEG);
+    job.render_folder = session.folder / "Animations/car.9/frames";
+    ASSERT_TRUE(writeJob());
+    std::vector<pid_t> encoders;
+    bool endedSoon = false;
+    whileRunning = [&](QProcess& run) {
+        const pid_t batch = pid_t(run.processId());
+        QElapsedTimer waited;
+        waited.start();
+        while ((encoders = childrenRunning(batch, "ffmpeg")).empty() && waited.elapsed() < 120000 &&
+               !run.waitForFinished(5))
+            ;
+        // An encoder held where it stands finishes nothing while the run is asked to end.
+        for (const pid_t encoder : encoders)
+            ::kill(encoder, SIGSTOP);
+        ::kill(batch, SIGTERM);
+        endedSoon = run.waitForFinished(20000);
+        for (const pid_t encoder : encoders)
+            ::kill(encoder, SIGCONT);
+    };
+    EXPECT_EQ(runBatch({"-server", "-remove", QString::fromStdString(job.job_filename)}), 255) << messages << errors;
+    ASSERT_FALSE(encoders.empty()) << "the run started no encoder " << messages << errors;
+    EXPECT_TRUE(endedSoon) << "the run waited for its encoder";
+    for (const pid_t encoder : encoders)
+        EXPECT_NE(::kill(encoder, 0), 0) << "the encoder goes on";
+    EXPECT_FALSE(exists("Animations")) << "the frames that nobody asked for, or the folders made for them, stay";
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(session.folder.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::Each(testing::Not(testing::StartsWith("movie.mp4"))))
+        << "a movie, or part of one, stays";
+    EXPECT_TRUE(exists("movie.ext")) << "a job that did not finish stays";
+    EXPECT_TRUE(fs::is_empty(temporary.path())) << "the frames gathered for the encoder stay";
 }
 
 TEST_F(BatchRun, AnAnimationThatKeepsNeitherAMovieNorItsFramesIsRefusedAndWritesNothing)
@@ -712,6 +775,29 @@ TEST_F(BatchRunOfAVRSet, ASavedSceneRendersTheViewsOfItsSetRoundTheModelAsTheWin
     ASSERT_TRUE(window->wait_for_commands());
     ASSERT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job)}), 0) << errors << messages;
     EXPECT_EQ(partsAcrossTheViews(), saved) << messages;
+}
+
+TEST_F(BatchRunOfAVRSet, ASetEndedByItsQueueWhileItsViewsAreRenderedLeavesNothingAndFails)
+{
+    set.hFrames = 200;
+    set.writeToScene(session.api.get());
+    const QString scene = saveScene("kettle.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    bool viewsWritten = false;
+    whileRunning = [&](QProcess& run) {
+        const fs::path sets = session.folder / "sets/new";
+        QElapsedTimer waited;
+        waited.start();
+        while (!viewsWritten && waited.elapsed() < 120000 && !run.waitForFinished(20)) {
+            std::error_code absent;
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sets, absent))
+                viewsWritten |= entry.path().filename() == "3.png";
+        }
+        ::kill(pid_t(run.processId()), SIGTERM);
+    };
+    EXPECT_EQ(runBatch({"-render", scene}), 255) << errors << messages;
+    ASSERT_TRUE(viewsWritten) << errors << messages;
+    EXPECT_FALSE(exists("sets")) << "the views that nobody asked for, or the folders made for them, stay";
 }
 
 namespace {

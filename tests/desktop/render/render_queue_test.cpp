@@ -9,12 +9,15 @@
 #include "support/test_application.h"
 #include "without_display.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -283,11 +286,49 @@ TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)
     EXPECT_EQ(tab.queue().jobs.size(), 2);
 }
 
+namespace {
+
+/// What a cancelled run of the queue left: the jobs still queued and the cancelled one's job file.
+struct Cancelled {
+    size_t queued = 0;
+    std::string jobFile;
+};
+
+/// Queues the job under its job file's name, processes the queue and cancels the processing with "Yes" as soon as
+/// `due` holds.
+Cancelled cancelWhileRunning(TestApplication& app, zevRT_output_settings job, const std::function<bool()>& due)
+{
+    const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
+    job.add_to_queue = true;
+    job.job_filename = QDir(folder).filePath(QString::fromStdString(job.job_filename)).toStdString();
+    EXPECT_TRUE(app.api().render_image(job));
+    while (app.api().is_busy())
+        QThread::msleep(20);
+
+    const WithoutDisplay batchRuns;
+    LumRenderQueueTab tab(folder);
+    tab.refresh(true);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &tab, [&] {
+        if (!due())
+            return;
+        watch.stop();
+        for (QProgressDialog* progress : tab.findChildren<QProgressDialog*>())
+            progress->cancel();
+    });
+    watch.start(20);
+    app.shell.pressNext("Yes");
+    tab.processAction();
+    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), HasSubstr("cancel the processing of the render queue"));
+    return {tab.queue().jobs.size(), job.job_filename};
+}
+
+} // namespace
+
 TEST(RenderQueueTab, CancellingStopsTheRunningJobAndKeepsIt)
 {
     TestApplication app;
     ASSERT_TRUE(app.open());
-    const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
     zevRT_output_settings job = *app.render.outputSettings;
     job.render_folder = app.folder / "out";
     job.render_filename = "slow.png";
@@ -295,25 +336,42 @@ TEST(RenderQueueTab, CancellingStopsTheRunningJobAndKeepsIt)
     job.render_width = 1600;
     job.render_height = 1200;
     job.render_samples = 256;
-    job.add_to_queue = true;
-    job.job_filename = QDir(folder).filePath("slow.png.ext").toStdString();
-    ASSERT_TRUE(app.api().render_image(job));
-    while (app.api().is_busy())
-        QThread::msleep(20);
-
-    const WithoutDisplay batchRuns;
-    LumRenderQueueTab tab(folder);
-    tab.refresh(true);
-    QTimer::singleShot(1500, &tab, [&] {
-        for (QProgressDialog* progress : tab.findChildren<QProgressDialog*>())
-            progress->cancel();
-    });
-    app.shell.pressNext("Yes");
-    tab.processAction();
-    EXPECT_THAT(app.shell.shown.join(" ").toStdString(), HasSubstr("cancel the processing of the render queue"));
-    ASSERT_EQ(tab.queue().jobs.size(), 1);
-    EXPECT_TRUE(std::filesystem::exists(job.job_filename));
+    job.job_filename = "slow.png.ext";
+    QElapsedTimer running;
+    running.start();
+    const Cancelled left = cancelWhileRunning(app, job, [&] { return running.elapsed() > 1500; });
+    ASSERT_EQ(left.queued, 1u);
+    EXPECT_TRUE(std::filesystem::exists(left.jobFile));
     EXPECT_FALSE(std::filesystem::exists(app.folder / "out/slow.png"));
+}
+
+TEST(RenderQueueTab, CancellingAMovieEndsItsRunAsStopDoesLeavingNoneOfItsFrames)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    zevRT_output_settings job = *app.render.outputSettings;
+    job.render_folder = app.folder / "out/frames";
+    job.render_output_type = 5;
+    job.render_width = 160;
+    job.render_height = 120;
+    job.animation_rendering = job.video_output = true;
+    job.frames_output = false;
+    job.animation_begin_time = 0;
+    job.animation_end_time = 20;
+    job.animation_number_of_frames = 2000;
+    job.animation_first_frame = 0;
+    job.animation_last_frame = 1999;
+    job.animation_filenames = "car.%d.png";
+    job.video_format = 2;
+    job.video_filename = app.folder / "out/car.mp4";
+    job.job_filename = "car.mp4.ext";
+    bool framesWritten = false;
+    const Cancelled left = cancelWhileRunning(
+        app, job, [&] { return framesWritten = std::filesystem::exists(app.folder / "out/frames/car.2.png"); });
+    ASSERT_TRUE(framesWritten);
+    ASSERT_EQ(left.queued, 1u);
+    EXPECT_TRUE(std::filesystem::exists(left.jobFile)) << "the job stays queued";
+    EXPECT_FALSE(std::filesystem::exists(app.folder / "out")) << "the frames that nobody asked for stay";
 }
 
 TEST(RenderQueueTab, SendsTheSelectedJobsToTheNetworkWithTheirKindAndFiles)
