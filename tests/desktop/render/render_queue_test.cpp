@@ -290,7 +290,7 @@ namespace {
 
 /// What a cancelled run of the queue left: the jobs still queued and the cancelled one's job file.
 struct Cancelled {
-    size_t queued = 0;
+    qsizetype queued = 0;
     std::string jobFile;
 };
 
