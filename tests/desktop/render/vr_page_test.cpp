@@ -768,6 +768,12 @@ TEST_F(VRPage, ASetRendersAndQueuesAsManyFramesAsItsPageSays)
     const QString cells = vr().folder + "/R/R/";
     EXPECT_THAT(QDir(cells).entryList({"*.jpg"}, QDir::Files),
                 UnorderedElementsAre("0_0.jpg", "0_1.jpg", "0_2.jpg", "0_3.jpg", "0_4.jpg", "0_5.jpg"));
+
+    // A grid counts its cells, whatever the animation's range.
+    animationFrames->click();
+    vr().hFrames = 4;
+    vr().vFrames = 2;
+    EXPECT_EQ(framesOfAQueuedSet("G"), 8);
 }
 
 TEST_F(VRPage, ABatchRunOfTheSceneSavedBeforeASetLeavesTheSetAndWritesTheNextOne)
