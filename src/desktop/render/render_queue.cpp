@@ -201,12 +201,11 @@ void LumRenderQueue::readExternalJobs(const QString& path, const LumQueuedScene&
         LumRenderQueueJob job(QString::fromUtf8(line.mid(6)).trimmed());
         if (job.file.isEmpty())
             continue;
-        const int frames = output.animation_last_frame - output.animation_first_frame + 1;
         if (scene.vr) {
             job.output = job.video_output = scene.vr->output;
             job.writes = scene.vr->page;
             job.type = LumRenderQueueJob::VR;
-            job.total_frames = frames;
+            job.total_frames = scene.vr->frames;
             job.save_frames = true;
             job.vrFTPHost = scene.vr->ftpHost;
             job.vrFTPPort = scene.vr->ftpPort;
@@ -219,7 +218,7 @@ void LumRenderQueue::readExternalJobs(const QString& path, const LumQueuedScene&
             job.video_output = QFileInfo(folder.left(folder.lastIndexOf('/'))).absoluteFilePath();
             if (output.animation_rendering) {
                 job.type = LumRenderQueueJob::Animation;
-                job.total_frames = frames;
+                job.total_frames = output.animation_last_frame - output.animation_first_frame + 1;
                 job.create_video = output.video_output;
                 job.save_frames = output.frames_output;
                 job.writes = output.video_output

@@ -50,6 +50,7 @@ struct LumQueuedScene {
     struct VrJob {
         QString output; ///< the absolute path of the VR name with ".png" in the VR folder
         QString page;   ///< the absolute path of the set's viewer page
+        int frames = 1; ///< the pictures that the set's render makes
         QString ftpHost, ftpPort, ftpRemoteRoot, ftpUsername, ftpPassword;
     };
 

@@ -262,6 +262,7 @@ void LumRenderQueueTab::refresh(bool merge)
             scene.vr =
                 LumQueuedScene::VrJob{.output = QDir(vr.folder).absoluteFilePath(vr.name + ".png"),
                                       .page = QDir(vr.folder).absoluteFilePath(vr.name + '/' + vr.name + ".html"),
+                                      .frames = vr.renderedFrames(),
                                       .ftpHost = ftp.host,
                                       .ftpPort = ftp.host.isEmpty() ? QString() : QString::number(ftp.port),
                                       .ftpRemoteRoot = ftp.host.isEmpty() ? QString() : ftp.remoteRoot,

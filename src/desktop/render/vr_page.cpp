@@ -718,17 +718,21 @@ float LumRenderVRWidget::rangeDuration() const
     return timeline->duration() - timeline->startTime();
 }
 
-void LumRenderVRWidget::setFrameRange(double fps, bool fromOutput)
+int LumRenderVRWidget::setFrameRange(double fps, bool fromOutput)
 {
     const LumTimelineContext* timeline = context().timelineContext;
     zevRT_output_settings& record = output();
+    int first = record.animation_first_frame;
+    int end = record.animation_last_frame + 1;
     if (vr().animTimeRange == 1 && timeline) {
-        record.animation_first_frame = int(timeline->workAreaStart * fps);
-        record.animation_last_frame = int(workAreaEnd(*timeline) * fps);
+        first = int(timeline->workAreaStart * fps);
+        end = int(workAreaEnd(*timeline) * fps);
     } else if (fromOutput || vr().animTimeRange == 0) {
-        record.animation_first_frame = int(record.animation_begin_time * fps);
-        record.animation_last_frame = int(record.animation_end_time * fps);
+        first = int(record.animation_begin_time * fps);
+        end = int(record.animation_end_time * fps);
     }
+    vr().renderAnimationFramesFrom(record, first);
+    return end - first;
 }
 
 void LumRenderVRWidget::updateInfoLabels()
@@ -1019,9 +1023,9 @@ void LumRenderVRWidget::applyTimeRange()
     record.animation_begin_time = timeline->startTime();
     record.animation_end_time = timeline->duration();
     record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * fps);
-    setFrameRange(fps, false);
     settings.vFrames = 1;
-    settings.hFrames = std::max(1, record.animation_last_frame - record.animation_first_frame);
+    settings.hFrames = std::max(1, setFrameRange(fps, false));
+    settings.renderAnimationFramesFrom(record, record.animation_first_frame);
     hFrames_->updateValue();
     updateInfoLabels();
 }

@@ -132,7 +132,9 @@ private:
     void enableAngleEdits();
     void setQualityScale(bool png);
     float rangeDuration() const;
-    void setFrameRange(double fps, bool fromOutput);
+    /// Points the output at the set's frames from the start of its time span at `fps`, and gives the frames that the
+    /// span holds.
+    int setFrameRange(double fps, bool fromOutput);
 
     void loadFtpSettings();
     bool ftpEntriesValid() const;

@@ -405,21 +405,23 @@ void LumVRWizardAnimationPage::onTimeRangeClicked(int range)
     const float start = output.animation_begin_time;
     const float end = output.animation_end_time;
     output.animation_number_of_frames = int((end - start) * fps);
+    int spanEnd = output.animation_last_frame + 1;
     if (range == 0) {
         rangeDuration_ = end - start;
         output.animation_first_frame = int(start * fps);
-        output.animation_last_frame = int(fps * end);
+        spanEnd = int(fps * end);
     } else if (range == 1) {
         const float workEnd = int(timeline->workAreaEnd) == -1 ? timeline->duration() : timeline->workAreaEnd;
         rangeDuration_ = workEnd - timeline->workAreaStart;
         output.animation_first_frame = int(timeline->workAreaStart * fps);
-        output.animation_last_frame = int(workEnd * fps);
+        spanEnd = int(workEnd * fps);
     } else {
         rangeDuration_ = 0;
     }
     settings.vFrames = 1;
-    // At least one frame, also for an empty range.
-    settings.hFrames = std::max(1, output.animation_last_frame - output.animation_first_frame);
+    // The frames of the span, its end not counted; at least one, also for an empty range.
+    settings.hFrames = std::max(1, spanEnd - output.animation_first_frame);
+    settings.renderAnimationFramesFrom(output, output.animation_first_frame);
     settings.animTimeRange = range;
     frames_->updateValue();
     duration_->setText(LumTime{std::max(0.0f, rangeDuration_)}.toString());
@@ -445,14 +447,10 @@ void LumVRWizardAnimationPage::onFramesChanged()
     zevRT_output_settings& output = *context().renderContext->outputSettings;
     output.fps = fps;
     context().timelineContext->setFps(fps);
-    if (range_->checkedId() == 0) {
-        output.animation_first_frame = int(output.animation_begin_time * fps);
-        output.animation_last_frame = int(fps * output.animation_end_time);
-    } else if (range_->checkedId() == 1) {
-        const float workEnd = int(timeline->workAreaEnd) == -1 ? timeline->duration() : timeline->workAreaEnd;
-        output.animation_first_frame = int(timeline->workAreaStart * fps);
-        output.animation_last_frame = int(workEnd * fps);
-    }
+    if (range_->checkedId() == 0)
+        settings.renderAnimationFramesFrom(output, int(output.animation_begin_time * fps));
+    else if (range_->checkedId() == 1)
+        settings.renderAnimationFramesFrom(output, int(timeline->workAreaStart * fps));
 }
 
 void LumVRWizardAnimationPage::onLoopChanged(int state)

@@ -107,7 +107,7 @@ bool LumVRSettings::setupRenderOutput(zevRT_output_settings& output, const QStri
     } else {
         output.render_folder.clear();
     }
-    const int frames = std::max(1, hFrames) * std::max(1, vFrames);
+    const int frames = renderedFrames();
     withoutPasses(output);
     output.render_width = width;
     output.render_height = height;
@@ -135,9 +135,11 @@ bool LumVRSettings::setupAnimationRenderOutput(zevRT_output_settings& output, QS
     withoutPasses(output);
     output.render_width = width;
     output.render_height = height;
-    // An empty time range still gives one frame.
+    // The frame rate is the set's frames over its time span, so the span holds a whole number of frames, which a
+    // product in single precision may miss by a little either way. An empty time range still gives one frame.
     const double range = double(output.animation_end_time) - double(output.animation_begin_time);
-    output.animation_number_of_frames = std::max(1, int(range * double(output.fps)));
+    output.animation_number_of_frames = std::max(1, int(std::lround(range * double(output.fps))));
+    renderAnimationFramesFrom(output, output.animation_first_frame);
 
     output.render_folder.clear();
     if (!framesFolder)
@@ -148,6 +150,17 @@ bool LumVRSettings::setupAnimationRenderOutput(zevRT_output_settings& output, QS
     *framesFolder = *frames;
     output.render_folder = frames->toStdString();
     return true;
+}
+
+int LumVRSettings::renderedFrames() const
+{
+    return vrType == animationType ? std::max(1, hFrames) : std::max(1, hFrames) * std::max(1, vFrames);
+}
+
+void LumVRSettings::renderAnimationFramesFrom(zevRT_output_settings& output, int firstFrame) const
+{
+    output.animation_first_frame = firstFrame;
+    output.animation_last_frame = firstFrame + renderedFrames() - 1;
 }
 
 void LumVRSettings::nameRenderAfterSet(zevRT_output_settings& output) const

@@ -45,10 +45,18 @@ struct LumVRSettings {
     /// record cannot be rendered, leaving the settings as they were.
     bool setupRenderOutput(zevRT_output_settings& output, const QString* framesFolder) const;
 
-    /// Prepares a render of the timeline's animation, over the time range that the caller has set, into a new
-    /// folder of its own, which `framesFolder` receives; false when none could be made. Without `framesFolder` no
-    /// folder is made and the output names none: a job rendered later, by another process, makes its own.
+    /// Prepares a render of the timeline's animation, over the time range and from the first frame that the caller
+    /// has set, into a new folder of its own, which `framesFolder` receives; false when none could be made. Without
+    /// `framesFolder` no folder is made and the output names none: a job rendered later, by another process, makes
+    /// its own. The render makes the set's `hFrames` frames.
     bool setupAnimationRenderOutput(zevRT_output_settings& output, QString* framesFolder);
+
+    /// The pictures that a render of the set makes: one a column of the animation, the whole grid otherwise.
+    int renderedFrames() const;
+
+    /// Has an animation render make the set's frames from `firstFrame` on. Its last frame lies one frame before the
+    /// end of the time span: the end itself, which in a full turn shows the first frame again, is no frame of the set.
+    void renderAnimationFramesFrom(zevRT_output_settings& output, int firstFrame) const;
 
     /// Has the render window and the log call the frames of a prepared render after the set; the frames keep
     /// their plain numbers.

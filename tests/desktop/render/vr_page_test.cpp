@@ -12,6 +12,7 @@
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
 #include "support/ftp_server.h"
+#include "support/render_window_titles.h"
 #include "support/test_application.h"
 #include "without_display.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
@@ -32,6 +34,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace testing;
@@ -72,6 +75,29 @@ protected:
         vr().iBooksWidget = false;
         output().max_render_time = 0;
         output().max_frames = 1;
+    }
+
+    /// Opens a scene of the two squares turning once in that many seconds, as the saved file "spin.zsn".
+    bool openTurningScene(double seconds)
+    {
+        SceneText scene;
+        scene.contents = "group \"model\" { animation \"turntable\" \"spin\" { \"duration\" " +
+                         QString::number(seconds).toStdString() + " } " + SceneText::square("left", 11, -1.5, "1 0 0") +
+                         SceneText::square("right", 12, 0.5, "0 1 0") + "}";
+        const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
+        const bool opened = app.openFile(file);
+        app.context.fileName = file;
+        return opened;
+    }
+
+    /// The page's "Animation Frames" box, once the page shows the scene's settings.
+    static QCheckBox* animationFramesBox(LumRenderVRWidget& page)
+    {
+        page.loadSettings();
+        for (QCheckBox* box : page.findChildren<QCheckBox*>())
+            if (box->text() == "Animation Frames")
+                return box;
+        return nullptr;
     }
 
     /// What typing into a field and leaving it does.
@@ -594,12 +620,7 @@ TEST_F(VRPage, AQueuedSetMakesItsFolderWhenItRunsAndAsksNothingAboutItBefore)
 
 TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedRunOrStopped)
 {
-    SceneText scene;
-    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" { \"duration\" 0.2 } " +
-                     SceneText::square("left", 11, -1.5, "1 0 0") + SceneText::square("right", 12, 0.5, "0 1 0") + "}";
-    const QString file = QString::fromStdString(app.folder.write("spin.zsn", scene.text()));
-    ASSERT_TRUE(app.openFile(file));
-    app.context.fileName = file;
+    ASSERT_TRUE(openTurningScene(0.2));
     // The window and the runs it starts share a temporary folder of the test's own.
     const QString temporary = QString::fromStdString(app.folder / "tmp");
     ASSERT_TRUE(QDir().mkpath(temporary));
@@ -622,11 +643,7 @@ TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedRunOrSto
     LumRenderDialog dialog(nullptr);
     dialog.showVRSettings();
     LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
-    page.loadSettings();
-    QCheckBox* animationFrames = nullptr;
-    for (QCheckBox* box : page.findChildren<QCheckBox*>())
-        if (box->text() == "Animation Frames")
-            animationFrames = box;
+    QCheckBox* animationFrames = animationFramesBox(page);
     ASSERT_TRUE(animationFrames && animationFrames->isEnabled());
     animationFrames->click();
     ASSERT_EQ(vr().vrType, LumVRSettings::animationType);
@@ -691,6 +708,72 @@ TEST_F(VRPage, ASetOfTheAnimationLeavesNothingInTheTemporaryFolderQueuedRunOrSto
         EXPECT_EQ(frameFolders(), before) << "a run of " << name.toStdString() << " that was stopped";
         EXPECT_FALSE(QFileInfo::exists(sets + "/" + name + "/" + name + ".html"));
     }
+}
+
+TEST_F(VRPage, ASetRendersAndQueuesAsManyFramesAsItsPageSays)
+{
+    renderQuickly();
+    ASSERT_TRUE(openTurningScene(1));
+    LumRenderDialog dialog(nullptr);
+    dialog.showVRSettings();
+    LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
+    QCheckBox* animationFrames = animationFramesBox(page);
+    ASSERT_TRUE(animationFrames && animationFrames->isEnabled());
+    type(page.widthEdit(), "24");
+    const LumRenderQueue& queue = dialog.queueTab()->queue();
+    const auto framesOfAQueuedSet = [&](const QString& name) {
+        page.nameEdit()->setText(name);
+        page.vrSettingChanged();
+        EXPECT_TRUE(dialog.addToQueue()) << app.shell.shown.join("; ").toStdString();
+        return queue.jobs.isEmpty() ? -1 : queue.jobs.back().total_frames;
+    };
+
+    // The whole second at the timeline's rate, then six frames typed: a frame rate that a product in single
+    // precision misses, and one that it meets.
+    struct Case {
+        int frames;
+        float seconds;
+    };
+    for (const Case& set : {Case{0, 1}, Case{7, 5}, Case{6, 1}}) {
+        app->sceneModel->root()->findByName("spin")->setAnimationDuration(set.seconds);
+        // Switched on anew, the page takes the timeline's range.
+        if (animationFrames->isChecked())
+            animationFrames->click();
+        animationFrames->click();
+        if (set.frames > 0) {
+            vr().hFrames = set.frames;
+            page.vrSettingChanged();
+        }
+        const int frames = vr().hFrames;
+        SCOPED_TRACE(testing::Message() << frames << " frames over " << set.seconds << " s");
+        EXPECT_EQ(page.infoLabel(0)->text(), QString::number(frames));
+        EXPECT_EQ(output().animation_last_frame - output().animation_first_frame + 1, frames)
+            << "the range that the scene keeps";
+        EXPECT_EQ(framesOfAQueuedSet(QString("Q%1").arg(frames)), frames);
+    }
+
+    // The render makes the frames of the set, a sixth of the turn apart, and no seventh that shows the first again.
+    page.nameEdit()->setText("R");
+    page.vrSettingChanged();
+    RenderWindowTitles titles;
+    app.shell.pressNext("Yes"); // to making the output folder
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("; ").toStdString();
+    std::vector<std::string> rendered;
+    for (const QString& title : titles.seen) {
+        const QRegularExpressionMatch frame = QRegularExpression("Animation frame ([0-9]+ / [0-9]+)").match(title);
+        if (frame.hasMatch() && std::ranges::find(rendered, frame.captured(1).toStdString()) == rendered.end())
+            rendered.push_back(frame.captured(1).toStdString());
+    }
+    EXPECT_THAT(rendered, ElementsAre("0 / 5", "1 / 5", "2 / 5", "3 / 5", "4 / 5", "5 / 5"));
+    const QString cells = vr().folder + "/R/R/";
+    EXPECT_THAT(QDir(cells).entryList({"*.jpg"}, QDir::Files),
+                UnorderedElementsAre("0_0.jpg", "0_1.jpg", "0_2.jpg", "0_3.jpg", "0_4.jpg", "0_5.jpg"));
+
+    // A grid counts its cells, whatever the animation's range.
+    animationFrames->click();
+    vr().hFrames = 4;
+    vr().vFrames = 2;
+    EXPECT_EQ(framesOfAQueuedSet("G"), 8);
 }
 
 TEST_F(VRPage, ABatchRunOfTheSceneSavedBeforeASetLeavesTheSetAndWritesTheNextOne)

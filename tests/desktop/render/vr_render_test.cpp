@@ -3,16 +3,15 @@
 #include "core/scene/hierarchy/animation.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
-#include "desktop/output/output_window.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
+#include "support/render_window_titles.h"
 #include "support/test_application.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -35,25 +34,6 @@ size_t distinctFrames(const QString& folder, int columns, int rows, QSize size)
         }
     return contents.size();
 }
-
-/// The titles that the render window shows while it lives.
-class RenderWindowTitles {
-public:
-    RenderWindowTitles()
-    {
-        timer_.callOnTimeout([this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (qobject_cast<zevQt_win*>(window) && !seen.contains(window->windowTitle()))
-                    seen << window->windowTitle();
-        });
-        timer_.start(10);
-    }
-
-    QStringList seen;
-
-private:
-    QTimer timer_;
-};
 
 } // namespace
 

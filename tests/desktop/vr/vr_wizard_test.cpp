@@ -754,7 +754,7 @@ TEST_F(VRWizard, TheAnimationPageResamplesTheTimeRangeIntoTheFrames)
     LumVRWizardAnimationPage& page = *wizard.animationPage();
     EXPECT_EQ(output().animation_number_of_frames, 300);
     EXPECT_EQ(output().animation_first_frame, 0);
-    EXPECT_EQ(output().animation_last_frame, 300);
+    EXPECT_EQ(output().animation_last_frame, 299) << "the end of the range would show the first frame again";
     EXPECT_EQ(vr().hFrames, 300);
     EXPECT_EQ(page.fpsLabel()->text(), "30");
 
@@ -764,7 +764,7 @@ TEST_F(VRWizard, TheAnimationPageResamplesTheTimeRangeIntoTheFrames)
     vr().hFrames = 150;
     page.onFramesChanged();
     EXPECT_EQ(page.fpsLabel()->text(), "15");
-    EXPECT_EQ(output().animation_last_frame, 150);
+    EXPECT_EQ(output().animation_last_frame, 149);
     EXPECT_DOUBLE_EQ(app->timelineContext->fps, 15);
 
     app->timelineContext->setFps(30);
@@ -772,7 +772,7 @@ TEST_F(VRWizard, TheAnimationPageResamplesTheTimeRangeIntoTheFrames)
     app->timelineContext->workAreaEnd = -1;
     page.rangeButtons()->button(1)->click();
     EXPECT_EQ(output().animation_first_frame, 60);
-    EXPECT_EQ(output().animation_last_frame, 300);
+    EXPECT_EQ(output().animation_last_frame, 299);
     EXPECT_EQ(vr().hFrames, 240);
     EXPECT_EQ(vr().animTimeRange, 1);
 

@@ -404,6 +404,39 @@ TEST(VROutput, AFrameGridRendersEveryCellOverOneSecond)
     EXPECT_TRUE(first.endsWith("_temp_LumetraVR_0") && second.endsWith("_temp_LumetraVR_1"));
 }
 
+TEST(VROutput, AnAnimationRenderMakesTheSetsFramesEvenlyOverItsSpan)
+{
+    // Frames, the animation's range in seconds, the first frame and the timeline's frame rate, or none for the set's
+    // frames over the range. Rates of frames over seconds that a product in single precision misses as well as
+    // ones it meets; a work area from the third second on.
+    struct Case {
+        int frames;
+        float seconds;
+        int first;
+        float fps;
+    };
+    for (const Case& set : {Case{6, 1, 0, 0}, Case{150, 5, 0, 0}, Case{7, 5, 0, 0}, Case{5, 3, 0, 0}, Case{9, 7, 0, 0},
+                            Case{240, 10, 60, 30}}) {
+        SCOPED_TRACE(testing::Message() << set.frames << " frames over " << set.seconds << " s");
+        LumVRSettings vr;
+        vr.vrType = LumVRSettings::animationType;
+        vr.hFrames = set.frames;
+        vr.vFrames = 1;
+        zevRT_output_settings output;
+        output.animation_begin_time = 0;
+        output.animation_end_time = set.seconds;
+        output.fps = set.fps > 0 ? set.fps : float(set.frames) / set.seconds;
+        output.animation_first_frame = set.first;
+        // What the page kept before: the frame at the end of the span.
+        output.animation_last_frame = set.first + set.frames;
+        ASSERT_TRUE(vr.setupAnimationRenderOutput(output, nullptr));
+        EXPECT_EQ(output.animation_first_frame, set.first);
+        EXPECT_EQ(output.animation_last_frame - output.animation_first_frame + 1, set.frames);
+        const float step = set.seconds / float(output.animation_number_of_frames);
+        EXPECT_NEAR(step, 1 / output.fps, 1e-5) << "frames are a frame period apart";
+    }
+}
+
 TEST(VROutput, AnAnimationThatStartsLateFillsTheViewerBackwards)
 {
     const TemporaryFolder folder;
