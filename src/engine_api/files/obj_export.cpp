@@ -13,8 +13,9 @@
 namespace {
 
 /// The names that the files give the materials. Readers of both formats take a name as the rest of its line without
-/// the blanks around it, so a line break would end the name and start another statement, and names that differ only
-/// in those blanks would name one material; each material gets a name of its own that survives that reading.
+/// the blanks around it, and join a line that ends in a backslash to the next: a line break in a name would start
+/// another statement, a final backslash would take the next statement into the name, and names that differ only in
+/// such blanks would name one material. Each material gets a name of its own that survives that reading.
 class Obj_names {
 public:
     const std::string& of(const zevMaterial& material)
@@ -35,10 +36,10 @@ private:
         std::string text;
         for (const char c : name)
             text += (static_cast<unsigned char>(c) < ' ' || c == '\x7f') ? ' ' : c;
-        const size_t first = text.find_first_not_of(' ');
-        if (first == std::string::npos)
+        const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(" \\");
+        if (first == std::string::npos || last == std::string::npos || last < first)
             return "Material";
-        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+        return text.substr(first, last - first + 1);
     }
 
     std::map<const zevMaterial*, std::string> given_;

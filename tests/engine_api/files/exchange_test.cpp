@@ -199,11 +199,12 @@ TEST(ObjExport, WritesVisiblePartsInWorldSpaceWithRelativeIndices)
 
 namespace {
 
-/// The names that a reader takes from the statements of a file: each the rest of its line without surrounding blanks.
+/// The names that a reader takes from the statements of a file: each the rest of its line without surrounding blanks,
+/// where a line that ends in a backslash goes on in the next.
 std::vector<std::string> names_read(const std::string& text, const std::string& keyword)
 {
     std::vector<std::string> names;
-    std::istringstream lines(text);
+    std::istringstream lines(std::regex_replace(text, std::regex("\\\\\n"), " "));
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with(keyword + ' '))
             continue;
@@ -230,6 +231,7 @@ TEST(ObjExport, NamesEachMaterialSoThatAReaderTakesItWholeAndApart)
         {" Red\nf 1 2 3", "Green\r", {"Red f 1 2 3", "Green"}},
         {"", "  ", {"Material", "Material 2"}},
         {"Paint", "Paint", {"Paint", "Paint 2"}},
+        {"Chrome\\", "Chrome \\ \\", {"Chrome", "Chrome 2"}},
     };
     for (const Case& c : cases) {
         TestSession session;
