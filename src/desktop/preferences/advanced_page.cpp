@@ -77,7 +77,8 @@ LumAdvancedPage::LumAdvancedPage()
         proxyType_->addItem(tr(text), proxyType_->count());
     proxyType_->setCurrentIndex(settings.proxyType);
     proxyHost_ = field(settings.proxyHost);
-    proxyPort_ = field(QString::number(settings.proxyPort), true);
+    // A port that was never set (-1) shows as an empty field, and stays as it is stored while the field is left empty.
+    proxyPort_ = field(settings.proxyPort > 0 ? QString::number(settings.proxyPort) : QString(), true);
     authentication_ = checkBox(tr("Enable proxy authentication"), settings.proxyAuthentication);
     userName_ = field(settings.proxyUserName);
     password_ = field(settings.proxyPassword);
@@ -145,7 +146,8 @@ void LumAdvancedPage::apply()
     LumConfigurationContext& settings = configuration();
     settings.proxyHost = proxyHost_->text();
     settings.proxyType = proxyType_->currentData().toInt();
-    settings.proxyPort = proxyPort_->text().toInt();
+    if (!proxyPort_->text().isEmpty() || settings.proxyPort > 0)
+        settings.proxyPort = proxyPort_->text().toInt();
     settings.proxyUserName = userName_->text();
     settings.proxyPassword = password_->text();
     settings.proxyAuthentication = authentication_->isChecked();

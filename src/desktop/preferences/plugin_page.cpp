@@ -31,9 +31,9 @@ void showElided(QLabel* label, const QString& text, Qt::TextElideMode mode)
 } // namespace
 
 LumPluginPage::LumPluginPage()
-    : list_(new QListWidget), details_(new QGroupBox), name_(new QLabel), id_(new QLabel), type_(new QLabel),
-      file_(new QLabel), status_(new QLabel), capabilities_(new QLabel), description_(new QLabel),
-      settings_(new QPushButton(tr("Settings")))
+    : list_(new QListWidget), none_(new QLabel(tr("No plug-ins are installed."))), details_(new QGroupBox),
+      name_(new QLabel), id_(new QLabel), type_(new QLabel), file_(new QLabel), status_(new QLabel),
+      capabilities_(new QLabel), description_(new QLabel), settings_(new QPushButton(tr("Settings")))
 {
     constexpr int listHeight = 150, lineHeight = 5;
     using namespace LumLayout;
@@ -55,7 +55,7 @@ LumPluginPage::LumPluginPage()
                                       {tr("File:"), file_},
                                       {tr("Capabilities:"), capabilities_}}),
                                 description_, row({stretch, settings_, stretch}), stretch}));
-    setLayout(column({group(tr("Plugins"), column({list_, details_, row({stretch}, noMargin), stretch}))}));
+    setLayout(column({group(tr("Plugins"), column({none_, list_, details_, row({stretch}, noMargin), stretch}))}));
     details_->hide();
 
     connect(list_, &QListWidget::currentItemChanged, this, &LumPluginPage::onPluginSelected);
@@ -73,6 +73,8 @@ void LumPluginPage::refresh()
         item->setData(Qt::UserRole, plugin->id());
         item->setCheckState(plugin->enabled ? Qt::Checked : Qt::Unchecked);
     }
+    none_->setVisible(list_->count() == 0);
+    list_->setVisible(list_->count() > 0);
 }
 
 void LumPluginPage::onPluginSelected(QListWidgetItem* current, QListWidgetItem*)

@@ -32,6 +32,7 @@ private slots:
 
 private:
     QListWidget* list_;
+    QLabel* none_;
     QGroupBox* details_;
     QLabel* name_;
     QLabel* id_;

@@ -7,7 +7,44 @@
 #include "core/scene/shading/material.h"
 #include "engine_api/files/scene_files.h"
 
+#include <map>
+#include <set>
+
 namespace {
+
+/// The names that the files give the materials. Readers of both formats take a name as the rest of its line without
+/// the blanks around it, and join a line that ends in a backslash to the next: a line break in a name would start
+/// another statement, a final backslash would take the next statement into the name, and names that differ only in
+/// such blanks would name one material. Each material gets a name of its own that survives that reading.
+class Obj_names {
+public:
+    const std::string& of(const zevMaterial& material)
+    {
+        if (const auto known = given_.find(&material); known != given_.end())
+            return known->second;
+        const std::string name = readable(material.name ? material.name : "");
+        std::string unique = name;
+        for (int number = 2; taken_.contains(unique); ++number)
+            unique = name + ' ' + std::to_string(number);
+        taken_.insert(unique);
+        return given_[&material] = unique;
+    }
+
+private:
+    static std::string readable(std::string_view name)
+    {
+        std::string text;
+        for (const char c : name)
+            text += (static_cast<unsigned char>(c) < ' ' || c == '\x7f') ? ' ' : c;
+        const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(" \\");
+        if (first == std::string::npos || last == std::string::npos || last < first)
+            return "Material";
+        return text.substr(first, last - first + 1);
+    }
+
+    std::map<const zevMaterial*, std::string> given_;
+    std::set<std::string> taken_;
+};
 
 /// The placed objects below the group, with the parts of an instance in its stead.
 void collect_objects(const zevGroup& top, std::vector<zevObject*>& objects)
@@ -30,7 +67,7 @@ void collect_objects(const zevGroup& top, std::vector<zevObject*>& objects)
         [](const zevGroup&) {});
 }
 
-void write_material(zevSafe_file& file, const zevRay& ray, const zevMaterial& material)
+void write_material(zevSafe_file& file, const zevRay& ray, const zevMaterial& material, const std::string& name)
 {
     const auto write_colour = [&](const char* keyword, const zevColor& colour) {
         file.write(zev_format("%s %g %g %g\n", keyword, colour.r, colour.g, colour.b));
@@ -39,7 +76,7 @@ void write_material(zevSafe_file& file, const zevRay& ray, const zevMaterial& ma
         return material.surface && zev_call_info_shader(&ray, material.surface, kind, answer);
     };
 
-    file.write(zev_format("\nnewmtl %s\n", material.name));
+    file.write(zev_format("\nnewmtl %s\n", name.c_str()));
     if (zevReflectances reflectances{}; ask(zevINFO_REFLECTANCES, &reflectances)) {
         write_colour("Kd", reflectances.diffuse);
         write_colour("Ks", reflectances.specular);
@@ -96,14 +133,15 @@ void write_mesh(zevSafe_file& file, const zevTrimesh& mesh, const zevMatrix& to_
     write_faces(file, mesh, uv_entries);
 }
 
-void write_object(zevSafe_file& obj, zevSafe_file& mtl, const zevRay& ray, zevObject& object)
+void write_object(zevSafe_file& obj, zevSafe_file& mtl, const zevRay& ray, zevObject& object, Obj_names& names)
 {
     zevTrimesh mesh;
     if (!object.is_visible() || !object.info(&ray, zevOBJ_MESH, &mesh))
         return;
     if (const std::span<zevMaterial*> materials = object.materials_get(); !materials.empty() && materials[0]) {
-        obj.write(zev_format("usemtl %s\n", materials[0]->name));
-        write_material(mtl, ray, *materials[0]);
+        const std::string& name = names.of(*materials[0]);
+        obj.write(zev_format("usemtl %s\n", name.c_str()));
+        write_material(mtl, ray, *materials[0], name);
     }
     write_mesh(obj, mesh, object.world_matrix());
 }
@@ -143,8 +181,9 @@ bool zevRT_export_obj(zevRay& ray, const std::string& path)
 
     std::vector<zevObject*> objects;
     collect_objects(*ray.scene->root, objects);
+    Obj_names names;
     for (size_t done = 0; zevObject * object : objects) {
-        write_object(obj, mtl, ray, *object);
+        write_object(obj, mtl, ray, *object, names);
         zev_progress_set(*ray.scene, float(++done) / float(objects.size()));
     }
     obj.write("\n");

@@ -1372,6 +1372,37 @@ TEST_F(MainWindow, TheSaveDialogOfANewSceneOffersTheNameThatTheTitleShows)
     EXPECT_EQ(settings.lastOpenFolder.toStdString(), folder.toStdString());
 }
 
+TEST_F(MainWindow, ExportToOBJOffersTheScenesNameWhereModelsWereLastImported)
+{
+    const QString models = QFileInfo(write("models/notes.txt", "")).absolutePath();
+    settings.lastImportFolder = models;
+    const QString scene = write("work/kettle.zsn", SceneText().text());
+    const auto exportToOBJ = [&] {
+        shell.fileDialogs.clear();
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == "&Export to OBJ...")
+                action->trigger();
+        EXPECT_EQ(shell.fileDialogs, QStringList{"Export to OBJ File"});
+    };
+
+    restart(LumStartupOptions{.showSplash = false});
+    exportToOBJ();
+    EXPECT_EQ(shell.fileDialogFolders.last().toStdString(), models.toStdString());
+    EXPECT_EQ(shell.fileDialogNames.last(), "untitled.obj");
+
+    restart(LumStartupOptions{.fileName = scene, .showSplash = false, .startupScene = false});
+    ASSERT_THAT(title(), HasSubstr("kettle.zsn"));
+    exportToOBJ();
+    EXPECT_EQ(shell.fileDialogNames.last(), "kettle.obj");
+    EXPECT_EQ(settings.lastImportFolder.toStdString(), models.toStdString()) << "cancelled";
+
+    const QString out = QFileInfo(write("out/notes.txt", "")).absolutePath();
+    shell.chooseNext({out + "/kettle.obj"});
+    exportToOBJ();
+    EXPECT_TRUE(QFile::exists(out + "/kettle.mtl"));
+    EXPECT_EQ(settings.lastImportFolder.toStdString(), out.toStdString());
+}
+
 TEST_F(MainWindow, TheWindowsOwnPlacementOfASceneNamedAtTheStartLeavesNothingToUndo)
 {
     // The window shows the scene, and the window manager then gives it its room, here as a tool bar hidden would;

@@ -204,6 +204,27 @@ TEST_F(Plugins, SettingsBlocksSurviveARestartByteForByte)
     EXPECT_THAT(log("generic_plugin"), Contains(QString("key 3: ") + QString::fromLatin1(block)));
 }
 
+TEST_F(Plugins, ThePreferencesPageSaysWhenNoneIsInstalled)
+{
+    replacePluginContext(folder());
+    LumPluginPage page;
+    const auto said = [&] {
+        for (QLabel* label : page.findChildren<QLabel*>())
+            if (label->text() == "No plug-ins are installed.")
+                return label->isVisibleTo(&page);
+        return false;
+    };
+    page.refresh();
+    EXPECT_TRUE(said());
+    EXPECT_FALSE(page.findChild<QListWidget*>()->isVisibleTo(&page)) << "an empty list";
+
+    install("generic_plugin");
+    page.refresh();
+    EXPECT_FALSE(said());
+    EXPECT_TRUE(page.findChild<QListWidget*>()->isVisibleTo(&page));
+    replacePluginContext({});
+}
+
 TEST_F(Plugins, ThePreferencesPageSwitchesAtOnce)
 {
     install("generic_plugin");

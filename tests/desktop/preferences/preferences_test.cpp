@@ -307,7 +307,9 @@ TEST_F(Preferences, ProxyPortsFollowTheKindAndThePasswordStaysOutOfTheFile)
     EXPECT_EQ(configuration.proxyType, 1) << "a proxy kind that was never set becomes automatic detection";
     auto* kind = page.findChild<QComboBox*>();
     const auto port = [&] { return page.findChildren<QLineEdit*>().at(2)->text().toStdString(); };
-    EXPECT_EQ(port(), "-1");
+    EXPECT_EQ(port(), "") << "no port was ever set";
+    page.apply();
+    EXPECT_EQ(configuration.proxyPort, -1) << "the field left empty";
     kind->setCurrentIndex(2);
     emit kind->activated(2);
     EXPECT_EQ(port(), "8080");

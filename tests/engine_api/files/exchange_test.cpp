@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <sstream>
 
 using testing::HasSubstr;
 
@@ -194,6 +195,61 @@ TEST(ObjExport, WritesVisiblePartsInWorldSpaceWithRelativeIndices)
     EXPECT_THAT(obj, HasSubstr("|f -4 -3 -2|f -4 -2 -1|usemtl left|v -3 2 0|"));
     EXPECT_THAT(obj, testing::Not(HasSubstr("right")));
     EXPECT_THAT(read_file(session.folder / "model.mtl"), HasSubstr("\nnewmtl left\nKd 1 0 0\nKs 0 0 0\n"));
+}
+
+namespace {
+
+/// The names that a reader takes from the statements of a file: each the rest of its line without surrounding blanks,
+/// where a line that ends in a backslash goes on in the next.
+std::vector<std::string> names_read(const std::string& text, const std::string& keyword)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(std::regex_replace(text, std::regex("\\\\\n"), " "));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(keyword + ' '))
+            continue;
+        const std::string rest = line.substr(keyword.size());
+        const size_t first = rest.find_first_not_of(" \t\r");
+        names.push_back(first == std::string::npos ? ""
+                                                   : rest.substr(first, rest.find_last_not_of(" \t\r") - first + 1));
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(ObjExport, NamesEachMaterialSoThatAReaderTakesItWholeAndApart)
+{
+    struct Case {
+        const char* left;
+        const char* right;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"Red ABS #1", "Red ABS", {"Red ABS #1", "Red ABS"}},
+        {"Red ABS", "Red ABS ", {"Red ABS", "Red ABS 2"}},
+        {" Red\nf 1 2 3", "Green\r", {"Red f 1 2 3", "Green"}},
+        {"", "  ", {"Material", "Material 2"}},
+        {"Paint", "Paint", {"Paint", "Paint 2"}},
+        {"Chrome\\", "Chrome \\ \\", {"Chrome", "Chrome 2"}},
+    };
+    for (const Case& c : cases) {
+        TestSession session;
+        ASSERT_TRUE(session.start());
+        material_named(session, "left")->name = c.left;
+        material_named(session, "right")->name = c.right;
+        session->export_obj(session.folder / "model.obj");
+        session->wait_for_commands();
+
+        const std::string obj = read_file(session.folder / "model.obj");
+        const std::string mtl = read_file(session.folder / "model.mtl");
+        EXPECT_EQ(names_read(obj, "usemtl"), c.written) << c.left;
+        EXPECT_EQ(names_read(mtl, "newmtl"), c.written) << c.left;
+        const std::regex statement("(#.*|mtllib .*|usemtl .*|v .*|f .*|)");
+        std::istringstream lines(obj);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(std::regex_match(line, statement)) << line;
+    }
 }
 
 TEST(Screenshots, AreNumberedUprightAndCanKeepTheirCamera)

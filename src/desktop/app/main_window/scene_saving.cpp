@@ -214,10 +214,14 @@ void LumMainWindow::reportWriteFailure(const QString& file)
 void LumMainWindow::exportToOBJ()
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
-    const QString file =
-        LumPrompts::fileToWrite(this, tr("Export to OBJ File"), configuration_.lastImportFolder, "OBJ (*.obj)", "obj");
+    // The dialog offers the scene's name as an OBJ file, in the folder that models were last imported from.
+    const QString folder =
+        configuration_.lastImportFolder.isEmpty() ? QDir::homePath() : configuration_.lastImportFolder;
+    QString offered = QDir(folder).filePath(QFileInfo(context_.fileName).completeBaseName() + ".obj");
+    const QString file = LumPrompts::fileToWrite(this, tr("Export to OBJ File"), offered, "OBJ (*.obj)", "obj");
     if (file.isEmpty())
         return;
+    configuration_.lastImportFolder = offered;
     render_.api->export_obj(file.toStdString());
     if (!waitWhileSaving())
         reportWriteFailure(file);

@@ -5423,6 +5423,10 @@ Zkontrolujte prosím oprávnění.</translation>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>Nejsou nainstalovány žádné zásuvné moduly.</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>Zásuvné moduly</translation>
     </message>

@@ -5423,6 +5423,10 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>Es sind keine Plug-ins installiert.</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>Plug-ins</translation>
     </message>

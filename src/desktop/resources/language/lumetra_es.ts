@@ -5423,6 +5423,10 @@ Compruebe los permisos.</translation>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>No hay ningún complemento instalado.</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>Complementos</translation>
     </message>

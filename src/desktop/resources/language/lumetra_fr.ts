@@ -5423,6 +5423,10 @@ Veuillez vérifier les autorisations.</translation>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>Aucun module externe n&apos;est installé.</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>Modules externes</translation>
     </message>

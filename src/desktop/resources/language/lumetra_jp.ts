@@ -5423,6 +5423,10 @@ Please check permissions.</source>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>プラグインはインストールされていません。</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>プラグイン</translation>
     </message>

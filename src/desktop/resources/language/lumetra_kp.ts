@@ -5423,6 +5423,10 @@ Please check permissions.</source>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>설치된 플러그인이 없습니다.</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>플러그인</translation>
     </message>

@@ -5423,6 +5423,10 @@ Sprawdź uprawnienia.</translation>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>Nie zainstalowano żadnych wtyczek.</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>Wtyczki</translation>
     </message>

@@ -5423,6 +5423,10 @@ Please check permissions.</source>
 <context>
     <name>LumPluginPage</name>
     <message>
+        <source>No plug-ins are installed.</source>
+        <translation>未安裝任何外掛程式。</translation>
+    </message>
+    <message>
         <source>Plugins</source>
         <translation>外掛程式</translation>
     </message>
