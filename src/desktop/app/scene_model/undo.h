@@ -98,6 +98,10 @@ public:
     /// counts as recorded all the same.
     void continueNewest();
 
+    /// A project material that the edit being recorded made: its step owns it, and an undo of the step takes it out
+    /// of the scene again when no part has it, which frees its name for the next copy.
+    void noteMadeMaterial(int materialId);
+
     /// Restores the newest element and the rest of its group.
     void undo();
     bool redo() { return false; }
@@ -193,6 +197,7 @@ private:
     int nextGroup_ = 1;
     int groupDepth_ = 0;
     std::uint64_t recorded_ = 0;
+    std::vector<int> madeMaterials_; ///< made by the edit being recorded, for the next element
 
     /// The newest step's count while the scene is as opened or saved there; none when no undo can come back to it.
     std::optional<std::uint64_t> unchangedAt_;
@@ -226,4 +231,5 @@ struct LumUndo_elem {
     LumTransform transform;
     zevRT_shader_params_ptr material;
     std::unique_ptr<zevRT_object_params> parameters;
+    std::vector<int> madeMaterials; ///< project materials that the step made, which its undo takes away
 };
