@@ -69,6 +69,19 @@ constexpr TypeInfo typeInfos[] = {
 };
 static_assert(std::size(typeInfos) == LumUndo::Reorganize + 1);
 
+/// In the words of the menus and buttons that start the acts.
+constexpr const char* actNames[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("LumUndo", "Move Part"),
+    QT_TRANSLATE_NOOP("LumUndo", "Move Model"),
+    QT_TRANSLATE_NOOP("LumUndo", "Move Selection"),
+    QT_TRANSLATE_NOOP("LumUndo", "Rotate"),
+    QT_TRANSLATE_NOOP("LumUndo", "Scale"),
+    QT_TRANSLATE_NOOP("LumUndo", "Snap to ground"),
+    QT_TRANSLATE_NOOP("LumUndo", "Center"),
+};
+static_assert(std::size(actNames) == size_t(LumUndo::Act::Center) + 1);
+
 const TypeInfo& infoOf(int type)
 {
     return typeInfos[size_t(type) < std::size(typeInfos) ? type : LumUndo::None];
@@ -486,7 +499,16 @@ LumUndo::Type LumUndo::topType() const
 
 QString LumUndo::topName() const
 {
-    return history_.empty() ? QString() : typeName(topType());
+    if (history_.empty())
+        return {};
+    const LumUndo_elem& newest = *history_.back();
+    return newest.act == Act::OfType ? typeName(newest.type) : actName(newest.act);
+}
+
+QString LumUndo::actName(Act act)
+{
+    const char* name = actNames[size_t(act)];
+    return name ? tr(name) : QString();
 }
 
 QString LumUndo::typeName(int type)

@@ -69,6 +69,9 @@ public:
         Reorganize = 32,           ///< node, parent, sibling: the previous one, null when it was first
     };
 
+    /// The act that the user chose, by which a step is named where its type stands for several.
+    enum class Act { OfType, MovePart, MoveModel, MoveSelection, Rotate, Scale, SnapToGround, Center };
+
     /// Keeps a group open for as long as it lives.
     class Group {
     public:
@@ -158,6 +161,7 @@ public:
     Type topType() const;
     QString topName() const;
     static QString typeName(int type);
+    static QString actName(Act act);
 
     /// While set, `beginGroup` and `endGroup` leave the current group as it is.
     bool groupLock = false;
@@ -208,6 +212,7 @@ private:
 /// The state before one edit. `LumUndo::Type` says which members count.
 struct LumUndo_elem {
     LumUndo::Type type = LumUndo::None;
+    LumUndo::Act act = LumUndo::Act::OfType; ///< what the menu names the step by
     int groupId = -1;
     std::uint64_t serial = 0; ///< `LumUndo::mark` just after it was recorded
 
