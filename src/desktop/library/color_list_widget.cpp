@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/library/color_library.h"
+#include "desktop/widgets/drag_picture.h"
 #include "desktop/widgets/icons.h"
 
 #include <QApplication>
@@ -233,8 +234,7 @@ void LumColorListWidget::startDrag(Qt::DropActions)
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     if (!items.isEmpty())
-        drag->setPixmap(dragPicture(items));
-    drag->setHotSpot({0, 0});
+        lumSetDragPicture(*drag, dragPicture(items));
     setState(DraggingState);
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     afterDrag_ = true;

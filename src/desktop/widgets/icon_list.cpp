@@ -1,5 +1,7 @@
 #include "desktop/widgets/icon_list.h"
 
+#include "desktop/widgets/drag_picture.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -164,8 +166,7 @@ void LumIconListWidget::startDrag(Qt::DropActions)
     data->setData(several ? multiDragMimeType_ : dragMimeType_, dragData(items));
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->setPixmap(dragPixmap(items));
-    drag->setHotSpot(QPoint(0, 0));
+    lumSetDragPicture(*drag, dragPixmap(items));
     drag->exec(Qt::CopyAction);
     dragFinished_ = true;
 }

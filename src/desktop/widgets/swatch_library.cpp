@@ -1,5 +1,7 @@
 #include "desktop/widgets/swatch_library.h"
 
+#include "desktop/widgets/drag_picture.h"
+
 #include <QApplication>
 #include <QDataStream>
 #include <QDrag>
@@ -73,7 +75,7 @@ void lumStartColorDrag(QWidget* source, const LumColor& color)
     picture.fill(LumColor::toDisplay(color.toQColor()));
     auto* drag = new QDrag(source);
     drag->setMimeData(data);
-    drag->setPixmap(picture);
+    lumSetDragPicture(*drag, picture);
     drag->exec(Qt::CopyAction);
 }
 

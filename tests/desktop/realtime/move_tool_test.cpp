@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtMath>
 
+#include <functional>
+
 namespace {
 
 // The left square's centre, where the handles stand, is at (60, 75); a unit of the handles is 80 pixels.
@@ -211,6 +213,71 @@ TEST_F(MoveTool, TheControlSwitchesModesAndTheContextMenuStartsIt)
     app.render.paused = false;
     app->selection->add(right, true);
     EXPECT_TRUE(entries(onNothing).contains("Move Selection"));
+}
+
+TEST_F(MoveTool, EachMoveIsUndoneUnderTheNameOfWhatTheUserChose)
+{
+    LumMoveControl& control = *app->realtimeContext->moveControl;
+    const auto click = [&](const QString& text) {
+        for (QAbstractButton* button : control.findChildren<QAbstractButton*>())
+            if ((button->text() == text || button->toolTip() == text) && button->isVisible())
+                return button->click();
+        ADD_FAILURE() << "no button " << text.toStdString();
+    };
+    const auto choose = [&](const char* text) {
+        const LumRealtimeContextMenu menu(&app.context, onLeft);
+        for (QAction* action : menu.actions())
+            if (action->text() == text)
+                action->trigger();
+        ASSERT_TRUE(tool.isActive()) << text;
+    };
+    const auto onRing = [](double degrees) {
+        const double angle = qDegreesToRadians(degrees);
+        return centre + QPoint(qRound(80 * std::cos(angle)), qRound(80 * std::sin(angle)));
+    };
+    const auto moved = [&] {
+        const size_t steps = app->undo->size();
+        drag(Qt::LeftButton, {}, {110, 75}, {130, 75});
+        EXPECT_EQ(app->undo->size(), steps + 1);
+    };
+    const struct {
+        const char* entry; ///< of the view's context menu
+        std::function<void()> act;
+        const char* step;
+    } cases[] = {
+        {"Move Part", moved, "Move Part"},
+        {"Move Model", moved, "Move Model"},
+        {"Move Part",
+         [&] {
+             click("Rotate");
+             drag(Qt::LeftButton, {}, onRing(-45), onRing(-60));
+         },
+         "Rotate"},
+        {"Move Model",
+         [&] {
+             click("Scale");
+             drag(Qt::LeftButton, {}, {140, 75}, {150, 75});
+         },
+         "Scale"},
+        {"Move Part", [&] { click("Snap to ground"); }, "Snap to ground"},
+    };
+    for (const auto& [entry, act, step] : cases) {
+        choose(entry);
+        const zevMatrix before = left->worldMatrix;
+        act();
+        EXPECT_NE(std::memcmp(&before, &left->worldMatrix, sizeof(zevMatrix)), 0) << step;
+        EXPECT_EQ(app->undo->topName().toStdString(), step) << "after " << entry;
+        click("Done");
+        app->undo->undo();
+        EXPECT_EQ(std::memcmp(&before, &left->worldMatrix, sizeof(zevMatrix)), 0) << step;
+    }
+
+    // With the view's selection of both squares, the move is the selection's.
+    app->selection->add(left, true);
+    app->selection->add(right, true);
+    choose("Move Selection");
+    drag(Qt::LeftButton, {}, {150, 75}, {150, 55});
+    EXPECT_EQ(app->undo->topName().toStdString(), "Move Selection");
 }
 
 TEST_F(MoveTool, SnapToGroundAndCancelActOnAllTheNodes)

@@ -62,6 +62,8 @@
 #include <gmock/gmock.h>
 #include <lcms2.h>
 
+#include <functional>
+
 namespace {
 
 using testing::ElementsAre;
@@ -648,6 +650,44 @@ TEST_F(RealtimeView, DraggedMaterialsShowOnThePartsAndOnlyTheDropStays)
     image.dragMoved(*unknownDrag, onA);
     image.dragLeft();
     EXPECT_TRUE(model.nodeByObjectId(13)->hidden);
+}
+
+TEST_F(RealtimeView, ACopyWhoseActIsUndoneLeavesItsNameToTheNextCopy)
+{
+    show();
+    LumSceneModel& model = *app->sceneModel;
+    LumNode& left = *model.nodeByObjectId(11);
+    LumRealtimeImage& image = static_cast<LumRealtimeScene*>(view->scene())->image();
+    const int library = app.api().duplicate_material(left.materialId, zevMaterial::InLibrary);
+    ASSERT_NE(library, -1);
+    const auto drag = dragData("lumetra/material-data", QString::number(library));
+    const auto choose = [&](const char* text) {
+        const LumRealtimeContextMenu menu(&app.context, onLeft);
+        for (QAction* action : menu.actions())
+            if (action->text() == text)
+                action->trigger();
+        app.api();
+    };
+    const std::pair<const char*, std::function<void()>> acts[] = {
+        {"a library material dropped",
+         [&] {
+             ASSERT_TRUE(image.dragEntered(*drag, onLeft));
+             image.dragMoved(*drag, onLeft);
+             ASSERT_TRUE(image.dropped(*drag, onLeft));
+         }},
+        {"Unlink Material", [&] { choose("Unlink Material"); }},
+    };
+    for (const auto& [act, perform] : acts) {
+        const int before = left.materialId;
+        perform();
+        const std::string first = left.materialName().toStdString();
+        ASSERT_NE(left.materialId, before) << act;
+        app->undo->undo();
+        ASSERT_EQ(left.materialId, before) << act;
+        perform();
+        EXPECT_EQ(left.materialName().toStdString(), first) << act << " again after its undo";
+        app->undo->undo();
+    }
 }
 
 TEST_F(RealtimeView, ThePropertiesPageNamesTheMaterialThatADropItsUndoOrARenameLeavesOnThePart)

@@ -3,18 +3,26 @@
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/scale_widget.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/swatch_library.h"
 #include "desktop/widgets/texture_button.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDataStream>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -214,6 +222,61 @@ TEST(IconList, DragsItsItemsAsItsSubclassWritesThem)
     EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, alu);
     EXPECT_EQ(doubles.count(), 1);
+}
+
+TEST(IconList, HangsTheDragsPictureOffThePointerSoThatWhatLiesUnderItStaysInSight)
+{
+    if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+        GTEST_SKIP() << "The drag's picture is a window at the pointer of the display";
+    QWidget window;
+    auto* list = new NameList;
+    auto* target = new LumListWidget;
+    auto* swatch = new QWidget;
+    auto* layout = new QHBoxLayout(&window);
+    for (QWidget* widget : {static_cast<QWidget*>(list), static_cast<QWidget*>(target), swatch})
+        layout->addWidget(widget);
+    list->addItem(new QListWidgetItem(QIcon(filled(Qt::gray, 128)), "Chrome"));
+    window.resize(600, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The picture as it hangs from the pointer, looked at from inside the drag, which then drops on the target.
+    const auto pictureWhileDragging = [&](const std::function<void()>& startDrag) {
+        // A press soon after the last drop would be a double click, which starts no drag.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        std::optional<QRect> picture;
+        QTimer::singleShot(100, target, [&] {
+            const QPoint pointer = QCursor::pos();
+            for (const QWindow* shown : QGuiApplication::allWindows())
+                if (shown->isVisible() && std::string_view(shown->metaObject()->className()) == "QShapedPixmapWindow")
+                    picture = shown->geometry().translated(-pointer);
+        });
+        dropOnceDragging(*target);
+        startDrag();
+        return picture;
+    };
+    const auto fromTheList = [&] {
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        QCursor::setPos(list->viewport()->mapToGlobal(at));
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(list->viewport(), at + QPoint(15, 15));
+        QTest::mouseMove(list->viewport(), at + QPoint(30, 30));
+    };
+    const auto aColour = [&] {
+        QCursor::setPos(swatch->mapToGlobal(swatch->rect().center()));
+        // A drag goes on only while a button is held.
+        QTest::mousePress(swatch, Qt::LeftButton, {}, swatch->rect().center());
+        lumStartColorDrag(swatch, LumColor(QColor(Qt::red)));
+    };
+    const std::pair<const char*, std::function<void()>> drags[] = {{"a material", fromTheList}, {"a colour", aColour}};
+    for (const auto& [what, start] : drags) {
+        const std::optional<QRect> picture = pictureWhileDragging(start);
+        ASSERT_TRUE(picture) << what << ": no picture";
+        // A square around the pointer, larger than the pointer's own arrow, is left free.
+        EXPECT_FALSE(picture->intersects(QRect(-24, -24, 48, 48)))
+            << what << ": the picture lies at " << picture->x() << ", " << picture->y() << " from the pointer";
+        EXPECT_LT(picture->left(), 64) << what << ": the picture is far from the pointer";
+    }
 }
 
 TEST(IconList, FansOutTheIconsOfADragOfSeveral)

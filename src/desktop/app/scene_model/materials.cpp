@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -201,7 +202,26 @@ void LumNode::selectWithMaterial(int id)
 
 int LumSceneModel::duplicateMaterial(int materialId, uint32_t where)
 {
-    return api_->duplicate_material(materialId, where);
+    const int id = api_->duplicate_material(materialId, where);
+    if (id != -1 && (where & zevMaterial::InProject))
+        owner_.undo->noteMadeMaterial(id);
+    return id;
+}
+
+void LumSceneModel::removeUnusedMaterials(const std::vector<int>& materialIds)
+{
+    applyCommands();
+    std::set<int> used;
+    if (root_)
+        root_->visit([&](const LumNode& node) { used.insert(node.materialId); });
+    const std::lock_guard lock(*api_);
+    for (const int id : materialIds) {
+        if (used.contains(id))
+            continue;
+        if (zevMaterial* material = zev_material_from_id(scene(), id);
+            material && material->has(zevMaterial::InProject))
+            zev_material_remove(scene(), material);
+    }
 }
 
 LumNode* LumSceneModel::assignMaterial(int materialId, int objectId, bool copy, bool notify, bool recordUndo,

@@ -135,7 +135,12 @@ public:
 
     // Materials
 
+    /// A copy made for the project belongs to the undo step being recorded, whose undo takes it away again.
     int duplicateMaterial(int materialId, uint32_t where);
+
+    /// Takes out of the scene those of the materials that no part has, dropped ones included, so that their names
+    /// are free again.
+    void removeUnusedMaterials(const std::vector<int>& materialIds);
 
     /// With `copy` a copy is assigned, and with `allSharing` to all parts that have this part's material.
     /// Returns the part's node; null on failure.

@@ -50,9 +50,10 @@ LumNodeList outermostTargets(const LumNodeList& nodes)
     return targets;
 }
 
-void recordMatrices(LumUndo& undo, LumUndo::Type type, LumNode& node)
+void recordMatrices(LumUndo& undo, LumUndo::Type type, LumNode& node, LumUndo::Act act = LumUndo::Act::OfType)
 {
     LumUndo_elem* element = undo.push(type, &node);
+    element->act = act;
     element->worldMatrix = node.worldMatrix;
     element->localMatrix = node.localMatrix;
 }
@@ -197,9 +198,12 @@ bool LumSceneModel::alignNodes(const LumNodeList& nodes, bool onGround, bool cen
     if (onGround)
         offset.translate(0, -bounds.lower.y, 0);
 
+    const LumUndo::Act act = onGround == center ? LumUndo::Act::OfType
+                             : onGround         ? LumUndo::Act::SnapToGround
+                                                : LumUndo::Act::Center;
     const LumUndo::Group step(*owner_.undo);
     for (LumNode* target : targets) {
-        recordMatrices(*owner_.undo, LumUndo::MoveNode, *target);
+        recordMatrices(*owner_.undo, LumUndo::MoveNode, *target, act);
         transformNode(target, inSpaceOf(target->worldMatrix, offset), false);
     }
     emit nodesRepositioned();

@@ -18,6 +18,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -67,6 +68,19 @@ constexpr TypeInfo typeInfos[] = {
     {QT_TRANSLATE_NOOP("LumUndo", "Reorganize scene tree"), Merge::Never},
 };
 static_assert(std::size(typeInfos) == LumUndo::Reorganize + 1);
+
+/// In the words of the menus and buttons that start the acts.
+constexpr const char* actNames[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("LumUndo", "Move Part"),
+    QT_TRANSLATE_NOOP("LumUndo", "Move Model"),
+    QT_TRANSLATE_NOOP("LumUndo", "Move Selection"),
+    QT_TRANSLATE_NOOP("LumUndo", "Rotate"),
+    QT_TRANSLATE_NOOP("LumUndo", "Scale"),
+    QT_TRANSLATE_NOOP("LumUndo", "Snap to ground"),
+    QT_TRANSLATE_NOOP("LumUndo", "Center"),
+};
+static_assert(std::size(actNames) == size_t(LumUndo::Act::Center) + 1);
 
 const TypeInfo& infoOf(int type)
 {
@@ -238,11 +252,21 @@ LumUndo_elem* LumUndo::record(Type type, zevRT_settings_mask mask, LumNode* node
     noteEditsOutsideTheHistory();
     settleLater();
     emit recorded();
-    if (mayContinue && newestStepMayGrow() && continues(*history_.back(), type, mask, node))
+    if (mayContinue && newestStepMayGrow() && continues(*history_.back(), type, mask, node)) {
+        std::ranges::move(madeMaterials_, std::back_inserter(history_.back()->madeMaterials));
+        madeMaterials_.clear();
         return (scratch_ = std::move(element)).get();
+    }
     makeRoom();
     element->serial = ++recorded_;
+    element->madeMaterials = std::exchange(madeMaterials_, {});
     return history_.emplace_back(std::move(element)).get();
+}
+
+void LumUndo::noteMadeMaterial(int materialId)
+{
+    if (!applying_)
+        madeMaterials_.push_back(materialId);
 }
 
 void LumUndo::makeRoom()
@@ -267,13 +291,18 @@ void LumUndo::undo()
     const int group = history_.back()->groupId;
     const LumHeldCommands held(owner_.sceneModel->renderApi(), onlyHidesOrShowsParts(group));
     bool materialsChanged = false;
+    std::vector<int> made;
     do {
         const std::unique_ptr<LumUndo_elem> element = std::move(history_.back());
         history_.pop_back();
         restore(*element);
         materialsChanged |= changesMaterialsInUse(element->type);
+        made.insert(made.end(), element->madeMaterials.begin(), element->madeMaterials.end());
     } while (group != -1 && !history_.empty() && history_.back()->groupId == group);
 
+    // Only once the whole step is back does no part have the copies it made.
+    if (!made.empty())
+        owner_.sceneModel->removeUnusedMaterials(made);
     if (materialsChanged)
         announceMaterials();
     settle();
@@ -452,6 +481,7 @@ void LumUndo::endGroup()
 void LumUndo::clear(Emptied reason)
 {
     history_.clear();
+    madeMaterials_.clear();
     unchangedAt_.reset();
     scratch_.reset();
     emptiedBy_ = reason;
@@ -469,7 +499,16 @@ LumUndo::Type LumUndo::topType() const
 
 QString LumUndo::topName() const
 {
-    return history_.empty() ? QString() : typeName(topType());
+    if (history_.empty())
+        return {};
+    const LumUndo_elem& newest = *history_.back();
+    return newest.act == Act::OfType ? typeName(newest.type) : actName(newest.act);
+}
+
+QString LumUndo::actName(Act act)
+{
+    const char* name = actNames[size_t(act)];
+    return name ? tr(name) : QString();
 }
 
 QString LumUndo::typeName(int type)

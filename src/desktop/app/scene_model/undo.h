@@ -69,6 +69,9 @@ public:
         Reorganize = 32,           ///< node, parent, sibling: the previous one, null when it was first
     };
 
+    /// The act that the user chose, by which a step is named where its type stands for several.
+    enum class Act { OfType, MovePart, MoveModel, MoveSelection, Rotate, Scale, SnapToGround, Center };
+
     /// Keeps a group open for as long as it lives.
     class Group {
     public:
@@ -97,6 +100,10 @@ public:
     /// An edit that goes on within the newest step, which already holds the state before it: nothing is kept, and it
     /// counts as recorded all the same.
     void continueNewest();
+
+    /// A project material that the edit being recorded made: its step owns it, and an undo of the step takes it out
+    /// of the scene again when no part has it, which frees its name for the next copy.
+    void noteMadeMaterial(int materialId);
 
     /// Restores the newest element and the rest of its group.
     void undo();
@@ -154,6 +161,7 @@ public:
     Type topType() const;
     QString topName() const;
     static QString typeName(int type);
+    static QString actName(Act act);
 
     /// While set, `beginGroup` and `endGroup` leave the current group as it is.
     bool groupLock = false;
@@ -193,6 +201,7 @@ private:
     int nextGroup_ = 1;
     int groupDepth_ = 0;
     std::uint64_t recorded_ = 0;
+    std::vector<int> madeMaterials_; ///< made by the edit being recorded, for the next element
 
     /// The newest step's count while the scene is as opened or saved there; none when no undo can come back to it.
     std::optional<std::uint64_t> unchangedAt_;
@@ -203,6 +212,7 @@ private:
 /// The state before one edit. `LumUndo::Type` says which members count.
 struct LumUndo_elem {
     LumUndo::Type type = LumUndo::None;
+    LumUndo::Act act = LumUndo::Act::OfType; ///< what the menu names the step by
     int groupId = -1;
     std::uint64_t serial = 0; ///< `LumUndo::mark` just after it was recorded
 
@@ -226,4 +236,5 @@ struct LumUndo_elem {
     LumTransform transform;
     zevRT_shader_params_ptr material;
     std::unique_ptr<zevRT_object_params> parameters;
+    std::vector<int> madeMaterials; ///< project materials that the step made, which its undo takes away
 };

@@ -71,9 +71,10 @@ void LumMoveTool::new_scene()
     saved_.clear();
 }
 
-void LumMoveTool::moveSelection(bool scaleFirst)
+void LumMoveTool::moveSelection(bool scaleFirst, LumUndo::Act act)
 {
     pickedByClick_ = false;
+    act_ = act;
     texture_ = false;
     if (!context_.selection->hasSelection())
         return;
@@ -117,6 +118,7 @@ void LumMoveTool::moveAtPixel(QPoint point)
     }
     dragStart_ = point;
     objectId_ = hit.object_id;
+    act_ = LumUndo::Act::MovePart;
     if ((node_ = context_.sceneModel->modelNodeOfObject(hit.object_id))) {
         distance_ = float(hit.distance);
         pickedByClick_ = true;
@@ -623,9 +625,13 @@ void LumMoveTool::recordUndo()
         return;
     }
     LumUndo& undo = *context_.undo;
+    const LumUndo::Act act = mode_ == LumMoveGizmo::Rotate  ? LumUndo::Act::Rotate
+                             : mode_ == LumMoveGizmo::Scale ? LumUndo::Act::Scale
+                                                            : act_;
     const auto record = [&](LumNode* node) {
         LumNode* target = node->transformTarget();
         LumUndo_elem* element = undo.push(LumUndo::MoveNode, target);
+        element->act = act;
         element->worldMatrix = target->worldMatrix;
         element->localMatrix = target->localMatrix;
     };

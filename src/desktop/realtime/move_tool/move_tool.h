@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/move_tool/gizmo.h"
 #include "desktop/realtime/view/mouse.h"
 
@@ -26,8 +27,9 @@ public:
 
     // Starting. Each shows the move control.
 
-    /// The top-most selected groups, objects and instances; with several, `scaleFirst` starts with scaling.
-    void moveSelection(bool scaleFirst);
+    /// The top-most selected groups, objects and instances; with several, `scaleFirst` starts with scaling. `act` is
+    /// what the user chose, which names the undo steps of the moves.
+    void moveSelection(bool scaleFirst, LumUndo::Act act = LumUndo::Act::MoveSelection);
 
     /// The model of the part under the view point; without one the tool switches off.
     void moveAtPixel(QPoint point);
@@ -132,6 +134,7 @@ private:
     QSize viewSize_;
     bool undoPending_ = false;
     bool pickedByClick_ = false;
+    LumUndo::Act act_ = LumUndo::Act::MoveSelection; ///< that started the tool, for its moves
     int objectId_ = -1;
     float distance_ = 1;
     double depth_ = 1; ///< of the handles along the camera's view, at the press

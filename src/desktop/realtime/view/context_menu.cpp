@@ -131,7 +131,7 @@ void LumRealtimeContextMenu::addMoveActions(bool hit)
         menu.addAction(tr("Move Model"), this, [this, tool] {
             if (const std::optional<Part> part = clickedPart())
                 context_.sceneModel->selectModelOfPart(part->objectId);
-            tool->moveSelection(false);
+            tool->moveSelection(false, LumUndo::Act::MoveModel);
         });
     }
     if (selectionActive())

@@ -8265,6 +8265,22 @@ Please create or activate an animation to use this feature.</source>
         <translation>移动模型</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>移动部件</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>移动所选对象</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>对齐到地面</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重置</translation>
     </message>

@@ -8269,6 +8269,22 @@ Pro použití této funkce vytvořte nebo aktivujte animaci.</translation>
         <translation>Přesun modelu</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>Přesunout díl</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Přesunout výběr</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>Přichytit k podlaze</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Vystředit</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Resetování</translation>
     </message>

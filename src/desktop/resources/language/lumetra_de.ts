@@ -8267,6 +8267,22 @@ Bitte erstellen oder aktivieren Sie eine Animation, um diese Funktion zu nutzen.
         <translation>Modell verschieben</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>Bauteil verschieben</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Auswahl verschieben</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>Auf Boden setzen</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>

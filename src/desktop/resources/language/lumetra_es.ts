@@ -8267,6 +8267,22 @@ Cree o active una animación para usar esta función.</translation>
         <translation>Mover modelo</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>Mover pieza</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Mover selección</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>Ajustar al suelo</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>

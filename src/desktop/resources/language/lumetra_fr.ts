@@ -8267,6 +8267,22 @@ Veuillez créer ou activer une animation pour utiliser cette fonction.</translat
         <translation>Déplacement du modèle</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>Déplacer la pièce</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Déplacer la sélection</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>Poser sur le sol</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Réinitialisation</translation>
     </message>

@@ -8267,6 +8267,22 @@ Creare o attivare un&apos;animazione per usare questa funzione.</translation>
         <translation>Sposta modello</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>Sposta parte</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Sposta selezione</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>Aggancia al terreno</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Reimposta</translation>
     </message>

@@ -8265,6 +8265,22 @@ Please create or activate an animation to use this feature.</source>
         <translation>モデルの移動</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>パーツを移動</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>選択範囲を移動</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>地面にスナップ</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>

@@ -8265,6 +8265,22 @@ Please create or activate an animation to use this feature.</source>
         <translation>모델 이동</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>부품 이동</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>선택 항목 이동</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>바닥면에 맞추기</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>중심</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>

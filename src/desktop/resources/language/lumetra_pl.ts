@@ -8269,6 +8269,22 @@ Utwórz lub uaktywnij animację, aby użyć tej funkcji.</translation>
         <translation>Przesunięcie modelu</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>Przesuń część</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Przesuń zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>Przyciągnij do podłoża</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>

@@ -8265,6 +8265,22 @@ Please create or activate an animation to use this feature.</source>
         <translation>移動模型</translation>
     </message>
     <message>
+        <source>Move Part</source>
+        <translation>移動零件</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>移動選取項目</translation>
+    </message>
+    <message>
+        <source>Snap to ground</source>
+        <translation>貼齊地面</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
