@@ -49,18 +49,21 @@ zevImport_manager::~zevImport_manager()
     }
 }
 
-bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet)
+bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet,
+                               const std::function<void()>& bringBack)
 {
     if (thread_.joinable())
         return false;
     api_ = owner_.renderContext->api;
     scene_ = api_->scene();
+    const LumCameraContext::Look look = owner_.cameraContext->look();
 
+    bool started = false;
     {
         const QScopedValueRollback loading(owner_.sceneLoading, true);
         const std::string environment = api_->environment_image();
         zev_image_lock(*scene_, environment.c_str());
-        const bool started = startImport(parm);
+        started = startImport(parm);
         if (started) {
             LumImportProgressDialog dialog(api_, window);
             LumShell::instance().exec(dialog);
@@ -75,6 +78,12 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
             updateApplication();
             keepSavedUnlessChanged();
         }
+    }
+    // The box then shows over what the user had, and nothing that they made has moved, their unsaved view included.
+    if (started && broughtNothing()) {
+        if (bringBack)
+            bringBack();
+        owner_.cameraContext->restoreLook(look);
     }
     // The import is over while its error is shown: what waits for it, such as a question to the query server or
     // the next live-link client, need not wait for the user, nor for as long as any client's failed push keeps a
@@ -377,10 +386,16 @@ void zevImport_manager::updateApplication()
     model.rebuild();
     if (!model.root()->children.empty())
         model.transformNode(model.root(), {}, false);
+    if (!broughtNothing())
+        lookThroughTheImportsCamera();
+    emit owner_.sceneUpdated();
+}
+
+void zevImport_manager::lookThroughTheImportsCamera()
+{
     if (!storedView_.cameraName.isEmpty())
         owner_.cameraContext->useCamera(storedView_.cameraName);
-    else if (const LumNode* camera = model.activeCamera(); camera && !framedCamera_)
+    else if (const LumNode* camera = owner_.sceneModel->activeCamera(); camera && !framedCamera_)
         // A view framed on the import stays framed, also when it looked through a stored camera, which keeps its own.
         owner_.cameraContext->useCamera(camera->name);
-    emit owner_.sceneUpdated();
 }

@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -34,7 +35,9 @@ public:
 
     /// A whole import: shows its progress over `window`, reports a failure unless `quiet`, and brings the camera and
     /// the scene model up to date. False when it was refused or has failed; a cancel is no failure.
-    bool import(LumImport_parm& parm, QWidget* window, bool quiet = false);
+    /// One that fails or is cancelled leaves the view where the user had it; `bringBack` first puts back what the
+    /// import took away before it started, such as the scene that a new one was to replace, before the failure is told.
+    bool import(LumImport_parm& parm, QWidget* window, bool quiet = false, const std::function<void()>& bringBack = {});
 
     /// Why a file cannot be imported, before anything is started; empty when it can. Classifies it into `kind`.
     static QString refusal(const std::string& file, LumImportFileKind* kind = nullptr);
@@ -105,6 +108,8 @@ private:
     void adjustView();
     void keepCameraInsideEnvironment(const zevBox& bounds);
     void updateApplication();
+    /// After an import that brought something: the camera that the scene stored for it, or the one in use.
+    void lookThroughTheImportsCamera();
 
     // On the import thread
     void run();
@@ -142,6 +147,8 @@ private:
     };
     Before before_;
     void keepSavedUnlessChanged();
+    /// The import failed or was cancelled: it brings nothing into the scene.
+    bool broughtNothing() const { return failed_ || cancelled_; }
 
     void startListening();
     /// Listens for the next live-link client unless the live link is off or already listens.

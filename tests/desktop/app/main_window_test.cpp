@@ -774,12 +774,13 @@ void clickButton(QDialog& dialog, const QString& text)
 
 /// File > Import as the user goes through it: the file, "New Geometry" in the import dialog, the answer to the question
 /// whether to save the scene that goes, if there is one, and what `whileImporting` sets up for the dialogs after it.
-void importAsNewGeometry(ScriptedShell& shell, LumMainWindow& window, const QString& file, const QString& answer = {},
-                         const std::function<void()>& whileImporting = {})
+/// Ctrl+I on `file` with the import dialog's `mode`, answering the save question with `answer` when one is given.
+void importAs(const QString& mode, ScriptedShell& shell, LumMainWindow& window, const QString& file,
+              const QString& answer = {}, const std::function<void()>& whileImporting = {})
 {
     shell.chooseNext({file});
-    shell.onNextDialog([](QDialog& dialog) {
-        clickButton(dialog, "New Geometry");
+    shell.onNextDialog([mode](QDialog& dialog) {
+        clickButton(dialog, mode);
         dialog.accept();
         return dialog.result();
     });
@@ -791,6 +792,12 @@ void importAsNewGeometry(ScriptedShell& shell, LumMainWindow& window, const QStr
         if (action->shortcut() == QKeySequence("Ctrl+I"))
             return action->trigger();
     ADD_FAILURE() << "no Ctrl+I";
+}
+
+void importAsNewGeometry(ScriptedShell& shell, LumMainWindow& window, const QString& file, const QString& answer = {},
+                         const std::function<void()>& whileImporting = {})
+{
+    importAs("New Geometry", shell, window, file, answer, whileImporting);
 }
 
 TEST_F(MainWindow, AnImportThatBringsNoNewSceneLeavesTheOldOneAsItWasAndTheMaterialPageShowsTheSceneThereIs)
@@ -872,6 +879,69 @@ TEST_F(MainWindow, AnImportThatBringsNoNewSceneLeavesTheOldOneAsItWasAndTheMater
     EXPECT_EQ(triangles(), 4u);
     EXPECT_EQ(title(), "Lumetra 4.3  - untitled.zsn  - 64 bit");
     EXPECT_FALSE(materialPageShows("Blue"));
+}
+
+TEST_F(MainWindow, AnImportThatFailsOrIsCancelledLeavesTheViewWhereTheUserMovedItAndItsBoxShowsOverTheScene)
+{
+    acceptNextDialog();
+    window->importFile(write("blue.obj", std::string("usemtl Blue\n") + tetrahedron));
+    LumSceneModel& model = *app->sceneModel;
+    model.setActiveCamera(model.addCamera("Close-up"), true);
+    shell.chooseNext({path("drill.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    const QString cut = write("cut.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 9\nv 0 0");
+    const QString slow = write("slow.step", "ISO-10303-21;\n");
+    const QString started = path("started");
+    const std::string reader = write("orvane_geometry", "#!/bin/sh\n: > started; exec /bin/sleep 1000\n").toStdString();
+    std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+
+    LumCameraContext& camera = *app->cameraContext;
+    const struct {
+        const char* mode;
+        bool cancel;
+    } cases[] = {{"Add to Scene", false}, {"Add to Scene", true}, {"New Geometry", false}, {"New Geometry", true}};
+    for (const auto& [mode, cancel] : cases) {
+        SCOPED_TRACE(testing::Message() << mode << (cancel ? ", cancelled" : ", failed"));
+        // The user's orbit, away from the stored camera in use.
+        camera.setPosition(camera.position() + zevVector(2, 1, 1));
+        const LumCameraRecord moved = camera.record();
+        ASSERT_TRUE(camera.cameraModified);
+        QFile::remove(started);
+        app->importManager->programFolder = cancel ? QString::fromStdString(app.folder.path()) : LUMETRA_BIN_DIR;
+
+        struct Seen {
+            unsigned triangles = 0;
+            zevVector position;
+            std::string title;
+        };
+        std::optional<Seen> behindTheBox;
+        importAs(mode, shell, *window, cancel ? slow : cut, {}, [&] {
+            shell.onNextDialog([&](QDialog& progress) {
+                if (cancel) {
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, 60'000)) << "no reader ran";
+                    progress.reject();
+                }
+                return progress.result();
+            });
+            if (cancel)
+                return shell.pressNext("Cancel import");
+            shell.onNextDialog([&](QDialog& box) {
+                behindTheBox = Seen{triangles(), zevVector(camera.record().position), title()};
+                return int(QMessageBox::Ok);
+            });
+        });
+        if (!cancel) {
+            ASSERT_TRUE(behindTheBox) << "no box";
+            EXPECT_EQ(behindTheBox->triangles, 4u) << "the scene was not there behind the box";
+            EXPECT_EQ(behindTheBox->title, "Lumetra 4.3  - drill.zsn  - 64 bit");
+            EXPECT_LT(length(behindTheBox->position - zevVector(moved.position)), 1e-4) << "the view moved";
+        }
+        EXPECT_EQ(triangles(), 4u);
+        EXPECT_EQ(model.activeCamera()->name, "Close-up");
+        EXPECT_LT(length(zevVector(camera.record().position - moved.position)), 1e-4) << "the view moved";
+        EXPECT_LT(length(zevVector(camera.record().direction - moved.direction)), 1e-4) << "the view turned";
+        EXPECT_TRUE(camera.cameraModified) << "the view no longer counts as moved from the stored camera";
+    }
 }
 
 TEST_F(MainWindow, TheListOfTheScenesMaterialsChoosesNoMaterialOnceTheSceneOfTheMaterialPageHasGone)

@@ -96,10 +96,11 @@ void LumMainWindow::importFile(const QString& file)
         parm.useLastTransform = true;
         parm.transform = settings.import_transform;
     }
-    if (import(parm))
+    if (import(parm, [&] {
+            if (kept)
+                bringBack(*kept);
+        }))
         context_.undo->clear(LumUndo::Emptied::ByImport);
-    else if (kept)
-        bringBack(*kept);
 }
 
 std::optional<LumMainWindow::KeptScene> LumMainWindow::keepScene(const QTemporaryDir& folder)
@@ -138,12 +139,13 @@ void LumMainWindow::bringBack(const KeptScene& kept)
     render_.api->scene_modified(true, kept.modified);
 }
 
-bool LumMainWindow::import(LumImport_parm& parm)
+bool LumMainWindow::import(LumImport_parm& parm, const std::function<void()>& bringBack)
 {
     const QScopedValueRollback running(fileOperationRunning_, true);
     const LumNode* rootBefore = context_.sceneModel->root();
     const int formerModels = rootBefore ? int(rootBefore->children.size()) : -1;
-    if (!context_.importManager->import(parm, this, importTestMode_ != 0) || context_.importManager->wasCancelled())
+    if (!context_.importManager->import(parm, this, importTestMode_ != 0, bringBack) ||
+        context_.importManager->wasCancelled())
         return false;
     applyMaterialTemplateToImport(formerModels);
     untitled_ = false;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,7 +80,8 @@ public:
     void importFile(const QString& file);
     /// Whether File > Open or a drop on the window takes the file.
     static bool opensLikeADrop(const QString& file);
-    bool import(LumImport_parm& parm);
+    /// `bringBack` puts back what was taken away for an import that then brings nothing, before its box shows.
+    bool import(LumImport_parm& parm, const std::function<void()>& bringBack = {});
     /// Without a scene before the import, `formerModels` is -1.
     void applyMaterialTemplateToImport(int formerModels);
 
