@@ -4096,7 +4096,7 @@ TEST_F(MainWindow, ASaveEndsARunOfChangesOfOneSettingSoThatAnUndoComesBackToTheS
     EXPECT_FALSE(app.api().scene_modified(false, false)) << "the scene as saved has something to save";
 }
 
-TEST_F(MainWindow, AMaterialRenamedInTheEditorIsAChangeThatANewSceneAsksToSave)
+TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThatANewSceneAsksToSave)
 {
     const std::string scene = squareScene("Flat Red", R"("zev_plastic" { "roughness" 0.2 })");
     window->resize(1000, 700);
@@ -4117,7 +4117,7 @@ TEST_F(MainWindow, AMaterialRenamedInTheEditorIsAChangeThatANewSceneAsksToSave)
         QCoreApplication::processEvents();
     };
     // What the user does: a new name typed into the editor's name field and applied with Return, or typed and saved
-    // to the library (whose folder dialog is left with Cancel).
+    // to the library (whose folder dialog is left with Cancel), or the view locked on the Camera page.
     const auto typeName = [&] {
         QLineEdit* edit = page()->nameEdit();
         ASSERT_TRUE(edit && edit->isVisible());
@@ -4129,7 +4129,14 @@ TEST_F(MainWindow, AMaterialRenamedInTheEditorIsAChangeThatANewSceneAsksToSave)
         page()->nameEdit()->setText("Red Two");
         click(page(), "Save to library");
     };
+    const auto lockTheView = [&] {
+        project->open(LumProjectWindow::Camera);
+        ASSERT_FALSE(app->cameraContext->isLocked());
+        click(project->cameraPage(), "Lock", true);
+        ASSERT_TRUE(app->cameraContext->isLocked());
+    };
     const auto renamed = [&] { return zev_material_find(*app.api().scene(), "Red Two", zevMaterial::InProject); };
+    const auto locked = [&] { return app->cameraContext->isLocked(); };
 
     const struct {
         const char* name;
@@ -4140,6 +4147,7 @@ TEST_F(MainWindow, AMaterialRenamedInTheEditorIsAChangeThatANewSceneAsksToSave)
     } cases[] = {
         {"a name typed into the name field", typeName, renamed, "\"Red Two\""},
         {"a name typed and saved to the library", saveToLibrary, renamed, "\"Red Two\""},
+        {"the view locked", lockTheView, locked, nullptr},
     };
     int opened = 0;
     for (const auto& [name, edit, kept, written] : cases) {
