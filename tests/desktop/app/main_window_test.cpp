@@ -18,6 +18,7 @@
 #include "desktop/app/main_window/field_undo_keys.h"
 #include "desktop/app/main_window/file_filter.h"
 #include "desktop/app/main_window/progress_windows.h"
+#include "desktop/app/main_window/prompts.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/main_window/update_check.h"
@@ -2756,6 +2757,27 @@ TEST_F(MainWindow, CataloguesOfTheLanguageAndOneBesideTheProgramWin)
     EXPECT_EQ(file().toStdString(), "&Fichier");
     EXPECT_EQ(cancel().toStdString(), "Abbrechen");
     QFile::remove(beside);
+    window->setLanguage(LumInput::SetLanguage, "english");
+}
+
+TEST_F(MainWindow, TheSaveQuestionsButtonSaysSaveInTheWordOfTheFileMenuInEveryLanguage)
+{
+    // A word as it reads on the screen: without its access key, in "&Save" or in "(&S)".
+    const auto shown = [](QString text) {
+        return text.remove(QRegularExpression(R"(\(&\w\)|&(?=\w))")).trimmed().toStdString();
+    };
+    for (const LumLanguage& language : lumLanguages()) {
+        SCOPED_TRACE(language.key.toStdString());
+        window->setLanguage(LumInput::SetLanguage, language.key);
+        std::string button;
+        shell.onNextDialog([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                button = shown(box->button(QMessageBox::Save)->text());
+            return int(QMessageBox::Cancel);
+        });
+        EXPECT_EQ(LumPrompts::saveChanges(&*window, "?"), int(QMessageBox::Cancel));
+        EXPECT_EQ(button, shown(QCoreApplication::translate("LumMainWindow", "&Save")));
+    }
     window->setLanguage(LumInput::SetLanguage, "english");
 }
 
