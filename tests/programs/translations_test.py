@@ -56,6 +56,7 @@ distinct = [
 same = [
     (("LumMainWindow", "Render"), ("LumRenderDialog", "Render"), ("LumHotkeyDialog", "Render")),  # entry, button, key
     (("LumMainWindow", "Import"), ("LumMainWindow", "&Import..."), ("LumImportDialog", "&Import")),  # tool, entry, button
+    (("LumMainWindow", "&Save"), ("LumMainWindow", "Save")),  # the File menu's entry, the save question's button
 ]
 
 

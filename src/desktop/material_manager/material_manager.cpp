@@ -213,8 +213,12 @@ bool zevMaterial_manager::renameMaterial(const char* name, bool force)
         return false;
     if (!force && context_->sceneModel->isMaterialNameUsed(QString::fromUtf8(name)))
         return false;
-    const std::scoped_lock lock(*api_);
-    zev_material_rename(scene(), current_->material, name);
+    {
+        const std::scoped_lock lock(*api_);
+        zev_material_rename(scene(), current_->material, name);
+    }
+    // A new name is no step.
+    context_->sceneModel->markChangedWithoutStep();
     return true;
 }
 

@@ -471,6 +471,8 @@ void LumCameraPage::onLockedChanged()
     LumCameraContext& camera = *context_->cameraContext;
     const bool locked = !camera.isLocked();
     camera.setLocked(locked);
+    // The scene keeps the view's lock, which is no step.
+    context_->sceneModel->markChangedWithoutStep();
     showLockState(locked);
 }
 

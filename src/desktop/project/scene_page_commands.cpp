@@ -242,6 +242,7 @@ void LumScenePage::cameraPopupMenu(QContextMenuEvent* event)
     } else if (chosen && chosen == locking) {
         node->setCameraLocked(!locked);
         context_->cameraContext->setLocked(node->isCameraLocked());
+        context_->sceneModel->markChangedWithoutStep();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "desktop/app/main_window/field_undo_keys.h"
 #include "desktop/app/main_window/file_filter.h"
 #include "desktop/app/main_window/progress_windows.h"
+#include "desktop/app/main_window/prompts.h"
 #include "desktop/app/main_window/revisions.h"
 #include "desktop/app/main_window/scene_icon.h"
 #include "desktop/app/main_window/update_check.h"
@@ -226,6 +227,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(project));
     }
     QString write(const char* name, const std::string& text) { return app.folder.write(name, text).c_str(); }
+
+    /// Types the text over a field's own, as the user does after a click into it, and applies it with Return.
+    static void typeAndApply(QLineEdit& field, const QString& text)
+    {
+        QTest::mouseClick(&field, Qt::LeftButton, {}, field.rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &field; }, 10'000));
+        field.selectAll();
+        QTest::keyClicks(&field, text);
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     std::string title() const { return window->windowTitle().toStdString(); }
     unsigned triangles() { return app->sceneModel->triangleTotal(); }
 
@@ -2849,6 +2861,27 @@ TEST_F(MainWindow, CataloguesOfTheLanguageAndOneBesideTheProgramWin)
     window->setLanguage(LumInput::SetLanguage, "english");
 }
 
+TEST_F(MainWindow, TheSaveQuestionsButtonSaysSaveInTheWordOfTheFileMenuInEveryLanguage)
+{
+    // A word as it reads on the screen: without its access key, in "&Save" or in "(&S)".
+    const auto shown = [](QString text) {
+        return text.remove(QRegularExpression(R"(\(&\w\)|&(?=\w))")).trimmed().toStdString();
+    };
+    for (const LumLanguage& language : lumLanguages()) {
+        SCOPED_TRACE(language.key.toStdString());
+        window->setLanguage(LumInput::SetLanguage, language.key);
+        std::string button;
+        shell.onNextDialog([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                button = shown(box->button(QMessageBox::Save)->text());
+            return int(QMessageBox::Cancel);
+        });
+        EXPECT_EQ(LumPrompts::saveChanges(&*window, "?"), int(QMessageBox::Cancel));
+        EXPECT_EQ(button, shown(QCoreApplication::translate("LumMainWindow", "&Save")));
+    }
+    window->setLanguage(LumInput::SetLanguage, "english");
+}
+
 TEST_F(MainWindow, CountsTakeThePluralFormsOfTheirLanguage)
 {
     const auto cores = [](int threads) {
@@ -3860,12 +3893,7 @@ TEST_F(MainWindow, AnEnvironmentChangeSeenThroughAStoredCameraIsOneStepAndNoCame
     const QString shown = field->text();
     const size_t before = undo.size();
 
-    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 10'000));
-    field->selectAll();
-    QTest::keyClicks(field, "2");
-    QTest::keyClick(field, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(typeAndApply(*field, "2"));
     EXPECT_EQ(undo.size(), before + 1);
     EXPECT_NE(undo.topType(), LumUndo::CameraChange);
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
@@ -3938,12 +3966,7 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         QLineEdit* edit = field(editor());
         ASSERT_TRUE(edit && edit->isVisible());
         ASSERT_TRUE(activateAndWait(*project));
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        typeAndApply(*edit, text);
     };
     const auto pick = [&](bool diffuse, QColor color, bool blend = false) {
         showTab("Properties");
@@ -4196,6 +4219,88 @@ TEST_F(MainWindow, ASaveEndsARunOfChangesOfOneSettingSoThatAnUndoComesBackToTheS
     EXPECT_FALSE(app.api().scene_modified(false, false)) << "the scene as saved has something to save";
 }
 
+TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThatANewSceneAsksToSave)
+{
+    const std::string scene = squareScene("Flat Red", R"("zev_plastic" { "roughness" 0.2 })");
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    auto* project = window->findChild<LumProjectWindow*>();
+    const auto page = [&] { return window->findChild<LumMaterialEditPage*>(); };
+    const auto changed = [&] {
+        app->sceneModel->applyCommands();
+        return app.api().scene_modified(false, false);
+    };
+    const auto click = [](QWidget* within, const QString& text, bool byToolTip = false) {
+        const QList<QToolButton*> buttons = within->findChildren<QToolButton*>();
+        const auto button = std::ranges::find_if(
+            buttons, [&](QToolButton* each) { return (byToolTip ? each->toolTip() : each->text()) == text; });
+        ASSERT_NE(button, buttons.end()) << text.toStdString();
+        QTest::mouseClick(*button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    // What the user does: a new name typed into the editor's name field and applied with Return, or typed and saved
+    // to the library (whose folder dialog is left with Cancel), or the view locked on the Camera page.
+    const auto typeName = [&] {
+        QLineEdit* edit = page()->nameEdit();
+        ASSERT_TRUE(edit && edit->isVisible());
+        ASSERT_TRUE(activateAndWait(*project));
+        typeAndApply(*edit, "Red Two");
+    };
+    const auto saveToLibrary = [&] {
+        ASSERT_TRUE(page()->nameEdit());
+        page()->nameEdit()->setText("Red Two");
+        click(page(), "Save to library");
+    };
+    const auto lockTheView = [&] {
+        project->open(LumProjectWindow::Camera);
+        ASSERT_FALSE(app->cameraContext->isLocked());
+        click(project->cameraPage(), "Lock", true);
+        ASSERT_TRUE(app->cameraContext->isLocked());
+    };
+    const auto renamed = [&] { return zev_material_find(*app.api().scene(), "Red Two", zevMaterial::InProject); };
+    const auto locked = [&] { return app->cameraContext->isLocked(); };
+
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        /// What is kept while the question is cancelled, and then in the file.
+        std::function<bool()> kept;
+        const char* written;
+    } cases[] = {
+        {"a name typed into the name field", typeName, renamed, "\"Red Two\""},
+        {"a name typed and saved to the library", saveToLibrary, renamed, "\"Red Two\""},
+        {"the view locked", lockTheView, locked, nullptr},
+    };
+    int opened = 0;
+    for (const auto& [name, edit, kept, written] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = "kettle" + std::to_string(++opened) + ".zsn";
+        ASSERT_NO_FATAL_FAILURE(openToEdit(file, scene, "Flat Red"));
+        awaitPicture();
+        ASSERT_FALSE(changed()) << "the scene just opened";
+        ASSERT_NO_FATAL_FAILURE(edit());
+        ASSERT_TRUE(kept());
+        EXPECT_EQ(app->undo->size(), 0u) << "no step";
+
+        // File > New asks; Cancel keeps the scene as it is.
+        shell.shown.clear();
+        press(QKeySequence("Ctrl+N"));
+        EXPECT_TRUE(shell.shown.contains("Save changes"))
+            << "the change would be lost without a question: " << shell.shown.join(", ").toStdString();
+        EXPECT_EQ(app->fileName.toStdString(), path(file.c_str()).toStdString());
+        EXPECT_TRUE(kept());
+
+        // Saved, the file holds it, and the scene has nothing more to save.
+        ASSERT_TRUE(window->saveFile());
+        QFile saved(path(file.c_str()));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        if (written)
+            EXPECT_TRUE(saved.readAll().contains(written));
+        EXPECT_FALSE(changed());
+    }
+}
+
 TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSomethingElseChangedIt)
 {
     const std::string scene = squareScene("paint", R"("zev_plastic" { "roughness" 0.2 })");
@@ -4230,6 +4335,12 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
         {"the window resized", {resize}, {}},
         {"the environment brighter, then the window resized", {brighter, resize}, {}},
         {"the environment brighter and a camera added", {brighter}, [&] { app->sceneModel->addCamera("Camera 9"); }},
+        {"the environment brighter and a material renamed",
+         {brighter},
+         [&] {
+             const int id = zev_material_find(*app.api().scene(), "paint", zevMaterial::InProject)->id;
+             ASSERT_TRUE(window->findChild<LumProjectMaterialModel*>()->renameMaterial(id, "paint two"));
+         }},
     };
     int opened = 0;
     for (const auto& [name, edits, besides] : cases) {

@@ -50,6 +50,8 @@ int LumPrompts::saveChanges(QWidget* parent, const QString& question)
 {
     QMessageBox box(QMessageBox::NoIcon, "Lumetra 4", tr("Save changes"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    // The act is the File menu's Save, and says so in the menu's word, which Qt's own catalogue may not use.
+    box.button(QMessageBox::Save)->setText(tr("Save"));
     return ask(box, question, QMessageBox::Save);
 }
 

@@ -80,6 +80,13 @@ void LumSceneModel::markUnchanged()
     owner_.undo->markUnchanged();
 }
 
+void LumSceneModel::markChangedWithoutStep()
+{
+    if (api_)
+        api_->scene_modified(false, true);
+    owner_.undo->noteChangeOutsideTheHistory();
+}
+
 LumPausedRenderer::LumPausedRenderer(LumSceneModel& model) : api_(*model.renderApi())
 {
     api_.set_paused(true, false);

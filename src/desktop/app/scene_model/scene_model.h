@@ -45,6 +45,9 @@ public:
     bool isUnchanged();
     /// After every change since the scene was last unchanged has been taken back: there is nothing to save again.
     void markUnchanged();
+    /// A change that the user made and that no undo step holds, such as a material's new name: the save question
+    /// counts it, and no undo leaves the scene with nothing to save.
+    void markChangedWithoutStep();
 
     // The tree
 

@@ -3880,6 +3880,10 @@ Please reinstall.</source>
         <translation>保存更改</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>图像</translation>
     </message>

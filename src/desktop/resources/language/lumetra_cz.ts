@@ -3880,6 +3880,10 @@ Nainstalujte ji prosím znovu.</translation>
         <translation>Uložit změny</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>Obrázky</translation>
     </message>

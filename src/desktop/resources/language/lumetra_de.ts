@@ -3880,6 +3880,10 @@ Bitte installieren Sie es neu.</translation>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>Bilder</translation>
     </message>

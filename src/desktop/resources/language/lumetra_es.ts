@@ -3880,6 +3880,10 @@ Vuelva a instalarlo.</translation>
         <translation>Guardar cambios</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>Imágenes</translation>
     </message>

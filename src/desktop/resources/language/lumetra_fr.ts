@@ -3880,6 +3880,10 @@ Veuillez le réinstaller.</translation>
         <translation>Enregistrer les modifications</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>Images</translation>
     </message>

@@ -3880,6 +3880,10 @@ Reinstallarlo.</translation>
         <translation>Salva modifiche</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>Immagini</translation>
     </message>

@@ -3880,6 +3880,10 @@ Please reinstall.</source>
         <translation>変更を保存</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>画像</translation>
     </message>

@@ -3880,6 +3880,10 @@ Please reinstall.</source>
         <translation>변경 내용 저장</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>이미지</translation>
     </message>

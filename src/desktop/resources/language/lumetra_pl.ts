@@ -3880,6 +3880,10 @@ Zainstaluj ją ponownie.</translation>
         <translation>Zapisz zmiany</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>Obrazy</translation>
     </message>

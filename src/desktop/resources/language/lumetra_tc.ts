@@ -3880,6 +3880,10 @@ Please reinstall.</source>
         <translation>儲存變更</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
         <source>Images</source>
         <translation>影像</translation>
     </message>
