@@ -937,7 +937,7 @@ TEST_F(MainWindow, AnImportThatFailsOrIsCancelledLeavesTheViewWhereTheUserMovedI
             });
             if (cancel)
                 return shell.pressNext("Cancel import");
-            shell.onNextDialog([&](QDialog& box) {
+            shell.onNextDialog([&](QDialog&) {
                 behindTheBox = Seen{triangles(), zevVector(camera.record().position), title()};
                 return int(QMessageBox::Ok);
             });
@@ -4295,8 +4295,9 @@ TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThat
         ASSERT_TRUE(window->saveFile());
         QFile saved(path(file.c_str()));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        if (written)
+        if (written) {
             EXPECT_TRUE(saved.readAll().contains(written));
+        }
         EXPECT_FALSE(changed());
     }
 }
