@@ -199,7 +199,8 @@ LumRenderDialog::~LumRenderDialog()
     delete connection_;
     if (LumContext* owner = LumContext::instance(); owner && owner->renderContext)
         owner->renderContext->writeVRSettings();
-    QSettings().setValue(geometryKey, saveGeometry());
+    if (opened_)
+        QSettings().setValue(geometryKey, saveGeometry());
 }
 
 LumVRSettings& LumRenderDialog::vr()
@@ -515,6 +516,7 @@ void LumRenderDialog::resizeEvent(QResizeEvent* event)
 void LumRenderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    opened_ = true;
     keepTitleBarOnScreen();
     if (!reshownForRender_)
         offerFreeNames();
@@ -552,6 +554,10 @@ void LumRenderDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     region_->showRealtimeRegion(false);
+    // Opened again, the toolkit would centre it anew, where a window manager's frame, unknown at its first opening,
+    // puts it lower than before, and away from where the user moved it: it comes back where it was.
+    if (!event->spontaneous())
+        move(pos());
 }
 
 void LumRenderDialog::closeEvent(QCloseEvent* event)

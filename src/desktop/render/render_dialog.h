@@ -141,6 +141,8 @@ private:
     QPushButton* action_;
     bool rendering_ = false;
     bool reshownForRender_ = false;
+    /// The dialog has been open: only then its place is stored for the next scene's.
+    bool opened_ = false;
     QString outputPath_;
     /// The name of the still or the movie while a VR set lends the record its own for a render.
     std::string namedBeforeVR_;
