@@ -530,6 +530,28 @@ TEST_F(RenderDialog, OpensAgainWhereItWasOrWhereTheUserMovedItAndADialogNeverOpe
     EXPECT_EQ(next.pos(), moved) << "the next scene's";
 }
 
+TEST_F(RenderDialog, OpensBesideAFloatingWindowOfTheProgramWhereTheScreenHasRoom)
+{
+    QSettings().remove("LumRenderDialog.geometry");
+    QWidget window;
+    window.setGeometry(0, 0, 1280, 760);
+    window.show();
+    // A floating Library at its first place over the left of a maximized main window.
+    QWidget library(&window, Qt::Tool);
+    library.setGeometry(24, 62, 458, 649);
+    library.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));
+    LumRenderDialog dialog(&window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    if (screen.width() < library.frameGeometry().right() + dialog.frameGeometry().width())
+        GTEST_SKIP() << "the screen has no room beside the window";
+    EXPECT_FALSE(dialog.frameGeometry().intersects(library.frameGeometry()))
+        << "the dialog lies at " << dialog.x() << "," << dialog.y();
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+}
+
 TEST_F(RenderDialog, KeepsTheWidthThatTheUserGaveItWhileARenderRunsAndAfter)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
