@@ -199,7 +199,8 @@ LumRenderDialog::~LumRenderDialog()
     delete connection_;
     if (LumContext* owner = LumContext::instance(); owner && owner->renderContext)
         owner->renderContext->writeVRSettings();
-    QSettings().setValue(geometryKey, saveGeometry());
+    if (opened_)
+        QSettings().setValue(geometryKey, saveGeometry());
 }
 
 LumVRSettings& LumRenderDialog::vr()
@@ -503,6 +504,44 @@ void LumRenderDialog::keepTitleBarOnScreen()
         move(x(), y() + lowest - geometry().top());
 }
 
+void LumRenderDialog::keepOtherWindowsInSight()
+{
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = this->screen();
+    if (!over || !screen)
+        return;
+    constexpr int gap = 8;
+    const QRect area = screen->availableGeometry(), place = frameGeometry();
+    QList<QRect> others;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window != over && window->isVisible() && !window->isMinimized() &&
+            window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup &&
+            window->windowType() != Qt::Desktop)
+            others += lumFrameGeometry(*window);
+    const auto covered = [&](int left) {
+        int sum = 0;
+        for (const QRect& other : others) {
+            const QRect both = other & place.translated(left - place.left(), 0);
+            sum += both.width() * both.height();
+        }
+        return sum;
+    };
+    QList<int> lefts{place.left()};
+    for (const QRect& other : others)
+        lefts << other.right() + 1 + gap << other.left() - gap - place.width();
+    int best = place.left(), least = covered(best);
+    for (int left : lefts) {
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - place.width()));
+        const int sum = covered(left);
+        if (sum < least || (sum == least && std::abs(left - place.left()) < std::abs(best - place.left()))) {
+            best = left;
+            least = sum;
+        }
+    }
+    if (best != place.left())
+        move(pos().x() + best - place.left(), pos().y());
+}
+
 void LumRenderDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -515,6 +554,10 @@ void LumRenderDialog::resizeEvent(QResizeEvent* event)
 void LumRenderDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Without a place of its own, from an earlier opening or an earlier scene's dialog, the toolkit has centred it.
+    if (!testAttribute(Qt::WA_Moved))
+        keepOtherWindowsInSight();
+    opened_ = true;
     keepTitleBarOnScreen();
     if (!reshownForRender_)
         offerFreeNames();
@@ -552,6 +595,10 @@ void LumRenderDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     region_->showRealtimeRegion(false);
+    // Opened again, the toolkit would centre it anew, where a window manager's frame, unknown at its first opening,
+    // puts it lower than before, and away from where the user moved it: it comes back where it was.
+    if (!event->spontaneous())
+        move(pos());
 }
 
 void LumRenderDialog::closeEvent(QCloseEvent* event)

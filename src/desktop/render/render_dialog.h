@@ -82,6 +82,9 @@ protected:
 
 private:
     void keepTitleBarOnScreen();
+    /// Moves the dialog sideways from where the toolkit centred it to where it covers the least of the program's other
+    /// windows, such as a floating Library, within its screen; the nearest such place among equals.
+    void keepOtherWindowsInSight();
     /// Names that the pages offered from the running number and that another window, a batch run or the queue has
     /// written since move on to the next number that is free; a name that the user typed stays, and is asked about.
     void offerFreeNames();
@@ -141,6 +144,8 @@ private:
     QPushButton* action_;
     bool rendering_ = false;
     bool reshownForRender_ = false;
+    /// The dialog has been open: only then its place is stored for the next scene's.
+    bool opened_ = false;
     QString outputPath_;
     /// The name of the still or the movie while a VR set lends the record its own for a render.
     std::string namedBeforeVR_;

@@ -1101,6 +1101,54 @@ TEST(Captions, ABarAtTheFootMovesAsideWhereTheColumnAboveTheWindowOverItIsCovere
     EXPECT_EQ(LumCaptions::clearOf(bar, {QRect(QPoint(0, 0), view)}, view), bar) << "where it is with no room anywhere";
 }
 
+TEST(Captions, AMessageWiderThanTheViewIsWrappedIntoTheRoomThatTheWindowsOverTheViewLeave)
+{
+    // A view between two docks on a small screen, with Render options over its upper left and the Animation window
+    // over its foot, and a message naming a long path, wider than the view.
+    const QString message = "Saved movie to /home/designer/.local/share/Lumetra4/Animations/keyboard.4/keyboard.4.mp4";
+    const QRect options(0, 0, 255, 543), animation(43, 472, 434, 218);
+    const auto painted = [](const QImage& picture, const QRect& where) {
+        int count = 0;
+        for (int y = std::max(0, where.top()); y <= std::min(picture.height() - 1, where.bottom()); ++y)
+            for (int x = std::max(0, where.left()); x <= std::min(picture.width() - 1, where.right()); ++x)
+                count += qGray(picture.pixel(x, y)) > 0;
+        return count;
+    };
+    const struct {
+        const char* layout;
+        QSize view;
+        QList<QRect> covered;
+    } cases[] = {
+        {"nothing over the view", QSize(477, 690), {}},
+        {"the Animation window over the foot", QSize(477, 690), {animation}},
+        {"Render options above it", QSize(477, 690), {options, animation}},
+        {"a wide view, the Animation window over the foot", QSize(1280, 690), {QRect(400, 472, 880, 218)}},
+    };
+    for (const auto& [layout, view, covered] : cases) {
+        SCOPED_TRACE(layout);
+        QImage picture(view, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        LumCaptions::drawPopupMessage(painter, view, message, covered);
+        painter.end();
+        const int inSight = painted(picture, QRect(QPoint(0, 0), view));
+        EXPECT_GT(inSight, 2000) << "the message is drawn";
+        for (const QRect& part : covered)
+            EXPECT_EQ(painted(picture, part), 0) << "nothing of it under a window";
+        // The whole box lies in the view, but for the one column of its outline that lies on the view's right edge.
+        QImage wide(view + QSize(2000, 0), QImage::Format_RGB32);
+        wide.fill(Qt::black);
+        QPainter widePainter(&wide);
+        widePainter.translate(1000, 0);
+        LumCaptions::drawPopupMessage(widePainter, view, message, covered);
+        widePainter.end();
+        EXPECT_EQ(painted(wide, QRect(0, 0, 1000, view.height())) +
+                      painted(wide, QRect(1001 + view.width(), 0, 999, view.height())),
+                  0)
+            << "nothing of it beyond the view's sides";
+    }
+}
+
 TEST(Guides, ThirdsDivideTheView)
 {
     QImage picture(900, 600, QImage::Format_RGB32);

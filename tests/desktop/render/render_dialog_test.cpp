@@ -490,6 +490,68 @@ TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
     EXPECT_EQ(dialog.size(), size) << "opened again";
 }
 
+TEST_F(RenderDialog, OpensAgainWhereItWasOrWhereTheUserMovedItAndADialogNeverOpenedStoresNoPlace)
+{
+    constexpr const char* key = "LumRenderDialog.geometry";
+    QSettings().remove(key);
+    QWidget window;
+    window.setGeometry(100, 100, 900, 700);
+    window.show();
+    {
+        // Built to name the outputs of a scene saved under a new name, and gone with the scene.
+        LumRenderDialog unseen(&window);
+    }
+    EXPECT_FALSE(QSettings().contains(key)) << "a dialog never opened stored a place";
+
+    auto dialog = std::make_unique<LumRenderDialog>(&window);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const QPoint first = dialog->pos();
+    const auto reopen = [&] {
+        dialog->close();
+        QCoreApplication::processEvents();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    };
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    EXPECT_EQ(dialog->pos(), first) << "opened again";
+    // A move through the window manager, which does not mark the dialog as placed by the program.
+    const QPoint moved = first + QPoint(120, 70);
+    dialog->move(moved);
+    dialog->setAttribute(Qt::WA_Moved, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == moved; }));
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    EXPECT_EQ(dialog->pos(), moved) << "opened again after the user moved it";
+    dialog.reset();
+    // The next scene's dialog opens there too.
+    LumRenderDialog next(&window);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.pos(), moved) << "the next scene's";
+}
+
+TEST_F(RenderDialog, OpensBesideAFloatingWindowOfTheProgramWhereTheScreenHasRoom)
+{
+    QSettings().remove("LumRenderDialog.geometry");
+    QWidget window;
+    window.setGeometry(0, 0, 1280, 760);
+    window.show();
+    // A floating Library at its first place over the left of a maximized main window.
+    QWidget library(&window, Qt::Tool);
+    library.setGeometry(24, 62, 458, 649);
+    library.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));
+    LumRenderDialog dialog(&window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    if (screen.width() < library.frameGeometry().right() + dialog.frameGeometry().width())
+        GTEST_SKIP() << "the screen has no room beside the window";
+    EXPECT_FALSE(dialog.frameGeometry().intersects(library.frameGeometry()))
+        << "the dialog lies at " << dialog.x() << "," << dialog.y();
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+}
+
 TEST_F(RenderDialog, KeepsTheWidthThatTheUserGaveItWhileARenderRunsAndAfter)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextOption>
 #include <QWidget>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,14 +36,53 @@ std::optional<QRect> movedClear(QRect place, const QList<QRect>& covered, QSize 
     return std::nullopt;
 }
 
+int coveredArea(const QRect& place, const QList<QRect>& covered)
+{
+    int area = 0;
+    for (const QRect& part : covered) {
+        const QRect both = part & place;
+        area += both.width() * both.height();
+    }
+    return area;
+}
+
+/// Where no place in the view is clear: the place in the view, beside or above or below the covered parts, of which
+/// they cover the least, the nearest to where the box belongs among equals.
+QRect leastCovered(const QRect& box, const QList<QRect>& covered, QSize view)
+{
+    QList<int> lefts{box.left(), 0, view.width() - box.width()}, tops{box.top(), 0, view.height() - box.height()};
+    for (const QRect& part : covered) {
+        lefts << part.right() + 1 + gap << part.left() - gap - box.width();
+        tops << part.bottom() + 1 + gap << part.top() - gap - box.height();
+    }
+    QRect best = box;
+    int bestArea = coveredArea(box, covered), bestDistance = 0;
+    for (const int left : lefts)
+        for (const int top : tops) {
+            const QRect place(QPoint(std::clamp(left, 0, std::max(0, view.width() - box.width())),
+                                     std::clamp(top, 0, std::max(0, view.height() - box.height()))),
+                              box.size());
+            const int area = coveredArea(place, covered);
+            const int distance = std::abs(place.left() - box.left()) + std::abs(place.top() - box.top());
+            if (area < bestArea || (area == bestArea && distance < bestDistance)) {
+                best = place;
+                bestArea = area;
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
 } // namespace
 
-QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered, QSize view)
+namespace {
+
+/// The box where it is, lifted clear of the covered parts, or beside one of them and lifted or lowered there, or
+/// lowered where it is, at the nearest such place to where it belongs; nothing where the view has no such place.
+std::optional<QRect> clearPlace(const QRect& box, const QList<QRect>& covered, QSize view)
 {
     if (const std::optional<QRect> lifted = movedClear(box, covered, view, true))
-        return *lifted;
-    // Windows cover the column above it: beside one of them, lifted or lowered there, or lowered where it is, at the
-    // nearest such place to where it belongs.
+        return lifted;
     QList<int> lefts{box.left()};
     for (const QRect& part : covered)
         lefts << part.right() + 1 + gap << part.left() - gap - box.width();
@@ -57,7 +98,14 @@ QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered, QSize 
                     nearestDistance = distance;
                 }
             }
-    return nearest.value_or(box);
+    return nearest;
+}
+
+} // namespace
+
+QRect LumCaptions::clearOf(const QRect& box, const QList<QRect>& covered, QSize view)
+{
+    return clearPlace(box, covered, view).value_or(leastCovered(box, covered, view));
 }
 
 namespace {
@@ -71,20 +119,37 @@ void drawBox(QPainter& painter, const QRect& box)
     painter.setPen(QColor(10, 10, 10, 200));
 }
 
-/// Sets the font, and returns the size of a box for the text.
-QSize prepareText(QPainter& painter, const QString& text, int pointSize)
+constexpr QSize padding(20, 0);
+
+/// A text wider than the view is broken into lines, between words where it can and elsewhere, as in a long path.
+QTextOption wrapped()
 {
-    constexpr QSize padding(20, 0);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+/// Sets the font, and returns the size of a box for the text, no wider than the view.
+QSize prepareText(QPainter& painter, const QString& text, int pointSize, QSize view)
+{
     QFont font = painter.font();
     font.setPointSize(pointSize);
     painter.setFont(font);
-    return painter.fontMetrics().boundingRect(text).size() + padding;
+    const QSize line = painter.fontMetrics().boundingRect(text).size() + padding;
+    if (line.width() <= view.width())
+        return line;
+    const int room = std::max(1, view.width() - padding.width());
+    const QRectF lines = painter.boundingRect(QRectF(0, 0, room, 1e6), text, wrapped());
+    return QSize(std::min(view.width(), qCeil(lines.width()) + padding.width()), qCeil(lines.height()));
 }
 
 void drawBoxedText(QPainter& painter, const QRect& box, const QString& text)
 {
     drawBox(painter, box);
-    painter.drawText(box, Qt::AlignHCenter, text);
+    if (painter.fontMetrics().boundingRect(text).width() + padding.width() <= box.width())
+        painter.drawText(box, Qt::AlignHCenter, text);
+    else
+        painter.drawText(QRectF(box.adjusted(padding.width() / 2, 0, -padding.width() / 2, 0)), text, wrapped());
 }
 
 } // namespace
@@ -106,21 +171,51 @@ QList<QRect> LumCaptions::coveredParts(const QWidget& view, bool modalToo)
     return parts;
 }
 
+namespace {
+
+/// The box of the text, no wider than `width`, where `placed` puts a box of its size, or moved clear of the covered
+/// parts. A text for which the whole view has no clear place is broken into narrower lines, as narrow as the room
+/// beside a covered part, until it finds one; without any, it lies where it is least covered.
+template <typename Place>
+QRect placeText(QPainter& painter, const QString& text, int pointSize, QSize view, const QList<QRect>& covered,
+                Place placed)
+{
+    QList<int> widths{view.width()};
+    for (const QRect& part : covered)
+        widths << part.left() - 2 * gap << view.width() - part.right() - 1 - 2 * gap;
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    const QRect first = placed(prepareText(painter, text, pointSize, QSize(view.width(), view.height())));
+    for (const int width : widths) {
+        if (width <= padding.width())
+            break;
+        const QRect box = placed(prepareText(painter, text, pointSize, QSize(width, view.height())));
+        if (const std::optional<QRect> clear = clearPlace(box, covered, view))
+            return *clear;
+    }
+    // The font is the same for every width.
+    return leastCovered(first, covered, view);
+}
+
+} // namespace
+
 void LumCaptions::drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop,
                              const QList<QRect>& covered)
 {
     constexpr int topGap = 10;
-    const QSize box = prepareText(painter, text, pointSize);
-    const QPoint corner((view.width() - box.width()) / 2, atTop ? topGap : view.height() / 2 - box.height() / 2);
-    drawBoxedText(painter, clearOf({corner, box}, covered, view), text);
+    const QRect box = placeText(painter, text, pointSize, view, covered, [&](QSize size) {
+        return QRect(QPoint((view.width() - size.width()) / 2, atTop ? topGap : view.height() / 2 - size.height() / 2),
+                     size);
+    });
+    drawBoxedText(painter, box, text);
 }
 
 void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
 {
     constexpr int pointSize = 10, bottomGap = 5;
-    const QSize box = prepareText(painter, text, pointSize);
-    const QRect place(QPoint(view.width() - box.width(), view.height() - box.height() - bottomGap), box);
-    drawBoxedText(painter, clearOf(place, covered, view), text);
+    const QRect box = placeText(painter, text, pointSize, view, covered, [&](QSize size) {
+        return QRect(QPoint(view.width() - size.width(), view.height() - size.height() - bottomGap), size);
+    });
+    drawBoxedText(painter, box, text);
 }
 
 void LumCaptions::drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows)

@@ -16,14 +16,15 @@ QList<QRect> coveredParts(const QWidget& view, bool modalToo = true);
 
 /// The box where it is, or lifted clear of the covered parts; where they cover the column above it, moved beside one
 /// of them and lifted or lowered there, or lowered where it is, at the nearest such place within a view of that size;
-/// where there is none, where it is.
+/// where there is none, at the place in the view that they cover least, the nearest among equals.
 QRect clearOf(const QRect& box, const QList<QRect>& covered, QSize view);
 
-/// In the middle, or in the middle of the top; where covered parts lie over that place, moved clear of them.
+/// In the middle, or in the middle of the top; where covered parts lie over that place, moved clear of them. A text
+/// wider than the view, or than the room that the covered parts leave, is broken into lines that fit.
 void drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop,
                 const QList<QRect>& covered = {});
 
-/// At the bottom right; where covered parts lie over that corner, moved clear of them.
+/// At the bottom right; where covered parts lie over that corner, moved clear of them, its lines broken as a banner's.
 void drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered = {});
 
 /// Labels and their values, at the top left.
