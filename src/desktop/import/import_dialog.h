@@ -26,6 +26,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     enum Mode { NewGeometry = 0, AddToScene = 1, UpdateGeometry = 2 };
 
@@ -54,6 +57,8 @@ private:
     const bool freshScene_;
     /// "New Geometry" put "Automatic" in place of the checked "Same Scale as Last Import".
     bool lastScaleSetAside_ = false;
+    /// The size at which the dialog was last shown or placed on its screen.
+    QSize placedSize_;
 
     // Null where the file's format does not offer them
     QButtonGroup *mode_ = nullptr, *sizeMode_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/mman.h>
@@ -623,6 +624,71 @@ TEST_F(Import, DialogStaysOnItsScreenWhenItsSettingsOpen)
 
     EXPECT_GT(dialog.height(), 400);
     EXPECT_TRUE(area.contains(dialog.frameGeometry())) << dialog.frameGeometry().y() << " " << area.bottom();
+}
+
+TEST_F(Import, DialogKeepsItsPlaceAndEachRowItsOwnWhateverIsChosenOnIt)
+{
+    // As the tourer had it: the settings shown, the dialog's foot on the screen's lower edge, where the settings had
+    // pulled it, and each click given where its choice lay when the dialog showed. Choosing moves nothing: the click
+    // chooses what the user saw there, and every control lies where it first showed.
+    app->configuration->showImportSettings = true;
+    const QStringList clicks = {
+        "Same Scale as Last Import", "New Geometry", "Add to Scene", "New Geometry",    "Keep Original",
+        "Update Geometry",           "Add to Scene", "Automatic",    "Update Geometry", "New Geometry"};
+    for (const char* file : {"desk.obj", "keyboard.step"}) {
+        SCOPED_TRACE(file);
+        Parm parm;
+        parm.file = file;
+        LumImportDialog dialog(&app.context, &parm, false, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect area = dialog.screen()->availableGeometry();
+        dialog.move(area.left() + 100, area.bottom() + 1 - dialog.frameGeometry().height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().bottom() == area.bottom(); }));
+        const QRect frame = dialog.frameGeometry();
+
+        std::map<const QWidget*, QPoint> firstShown;
+        const auto lookAtTheControls = [&] {
+            for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+                if (!control->isVisible() ||
+                    !(qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control)))
+                    continue;
+                const QPoint at = control->mapToGlobal(QPoint(0, 0));
+                const QPoint first = firstShown.try_emplace(control, at).first->second;
+                EXPECT_EQ(at, first) << qPrintable(control->objectName()) << " "
+                                     << qPrintable(control->property("text").toString()) << " lies at " << at.x() << ","
+                                     << at.y() << ", it showed at " << first.x() << "," << first.y();
+            }
+        };
+        lookAtTheControls();
+        const auto choiceNamed = [&](const QString& text) -> QRadioButton* {
+            for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+                if (button->text() == text)
+                    return button;
+            return nullptr;
+        };
+        for (const QString& text : clicks) {
+            SCOPED_TRACE(text.toStdString());
+            QRadioButton* choice = choiceNamed(text);
+            ASSERT_TRUE(choice && firstShown.contains(choice));
+            // On its round mark, as the tourer clicked.
+            const QPoint where = firstShown.at(choice) + QPoint(8, choice->height() / 2);
+            QWidget* under = QApplication::widgetAt(where);
+            ASSERT_TRUE(under);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(where));
+            // The window system is given the time to hand the dialog a new place or size, as it would.
+            QTest::qWait(100);
+            EXPECT_TRUE(choice->isChecked())
+                << "the click at its place chose "
+                << qPrintable(qobject_cast<QAbstractButton*>(under) ? qobject_cast<QAbstractButton*>(under)->text()
+                                                                    : under->metaObject()->className());
+            EXPECT_EQ(dialog.frameGeometry(), frame)
+                << "the dialog lies at " << dialog.frameGeometry().y() << " and is " << dialog.height() << " high";
+            lookAtTheControls();
+        }
+        // With every setting shown, and the room that the choices keep, the dialog fits a screen 768 pixels high.
+        EXPECT_LT(frame.height(), 768);
+    }
 }
 
 TEST_F(Import, DialogOffersToOpenASceneButNotImporterOutput)
