@@ -121,16 +121,18 @@ LumImportDialog::LumImportDialog(LumContext* context, LumImport_parm* record, bo
     name->setToolTip(QDir::toNativeSeparators(file.absoluteFilePath()));
     name->setMinimumWidth(300);
 
-    setLayout(
-        column({name, upperLine_ = separator(), makeSceneChoice(), modes_ = makeModes(), location_ = makeLocation(),
-                size_ = makeSize(), orientation_ = makeUpOrientation(), view_ = makeEnvironmentAndCamera(),
-                materials_ = makeMaterials(), geometry_ = makeGeometry(), separator(), makeButtons()}));
+    setLayout(column({name, upperLine_ = separator(), makeSceneChoice(), modes_ = makeModes(),
+                      upAxisNote_ = makeUpAxisNote(), location_ = makeLocation(), size_ = makeSize(),
+                      orientation_ = makeUpOrientation(), view_ = makeEnvironmentAndCamera(),
+                      materials_ = makeMaterials(), geometry_ = makeGeometry(), separator(), makeButtons()}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (const QAbstractButton* button : findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::clicked, this, &LumImportDialog::updateVisibility);
     if (groupBy_)
         connect(groupBy_, &QComboBox::currentIndexChanged, this, &LumImportDialog::updateVisibility);
+    connect(upAxis_, &QComboBox::currentIndexChanged, this, &LumImportDialog::sayWhichAxisPointsUp);
+    sayWhichAxisPointsUp();
     updateVisibility();
 }
 
@@ -156,6 +158,34 @@ QWidget* LumImportDialog::makeModes()
         settings_.importAction = AddToScene;
     mode_->button(freshScene_ ? NewGeometry : settings_.importAction)->setChecked(true);
     return panel(row({Space{10}, choices}, tight));
+}
+
+/// The up axis turns the model, and each kind of file starts with its own, which a CAD file may well not be drawn
+/// with: the dialog names it also while its settings are closed. A scene file may bring the axis that it was
+/// imported with, which then counts instead.
+QLabel* LumImportDialog::makeUpAxisNote()
+{
+    if (kind_.scene)
+        return nullptr;
+    auto* note = new QLabel;
+    note->setTextFormat(Qt::PlainText);
+    note->setContentsMargins(0, 0, 0, 4);
+    return note;
+}
+
+void LumImportDialog::sayWhichAxisPointsUp()
+{
+    if (!upAxisNote_)
+        return;
+    const auto text = [this](int axis) {
+        return tr("Up axis: %1 (Show Settings, Up Orientation)").arg(upAxis_->itemText(axis));
+    };
+    // As wide as the widest axis needs, so that another choice moves nothing beside it.
+    int widest = 0;
+    for (int axis = 0; axis < upAxis_->count(); ++axis)
+        widest = std::max(widest, upAxisNote_->fontMetrics().boundingRect(QRect(), 0, text(axis)).width());
+    upAxisNote_->setMinimumWidth(widest);
+    upAxisNote_->setText(text(upAxis_->currentIndex()));
 }
 
 QGroupBox* LumImportDialog::makeLocation()
@@ -335,6 +365,7 @@ void LumImportDialog::updateVisibility()
         {settingsButton_, imports, true},
         {upperLine_, !freshScene_ || kind_.scene || details},
         {modes_, imports && !freshScene_, !freshScene_},
+        {upAxisNote_, imports && mode != UpdateGeometry, true},
         {location_, places, details},
         {size_, places, details},
         {sizeMode_->button(LumImport_parm::SameAsLastImport), mode == AddToScene, !freshScene_},
@@ -373,6 +404,7 @@ void LumImportDialog::keepSizeInReach(int mode)
 void LumImportDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    sayWhichAxisPointsUp();
     placedSize_ = size();
 }
 

@@ -12,6 +12,7 @@ class QComboBox;
 class QDialogButtonBox;
 class LumDoubleSliderEdit;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 struct LumImport_parm;
 
@@ -34,6 +35,7 @@ private:
 
     QGroupBox* makeSceneChoice();
     QWidget* makeModes();
+    QLabel* makeUpAxisNote();
     QGroupBox* makeLocation();
     QGroupBox* makeSize();
     QWidget* makeUnitRow();
@@ -46,6 +48,7 @@ private:
     bool opensScene() const;
     void updateVisibility();
     void keepSizeInReach(int mode);
+    void sayWhichAxisPointsUp();
     void keepOnScreen();
     void fillRecord();
     void remember();
@@ -72,6 +75,7 @@ private:
     LumDoubleSliderEdit* qualityEdit_ = nullptr;
     float quality_ = 0.2f;
     QWidget *upperLine_ = nullptr, *modes_ = nullptr, *unitRow_ = nullptr;
+    QLabel* upAxisNote_ = nullptr;
     QGroupBox *location_ = nullptr, *size_ = nullptr, *orientation_ = nullptr, *view_ = nullptr;
     QGroupBox *materials_ = nullptr, *geometry_ = nullptr;
     QPushButton* settingsButton_ = nullptr;

@@ -11,6 +11,8 @@
 #include "support/test_application.h"
 
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -689,6 +691,61 @@ TEST_F(Import, DialogKeepsItsPlaceAndEachRowItsOwnWhateverIsChosenOnIt)
         // With every setting shown, and the room that the choices keep, the dialog fits a screen 768 pixels high.
         EXPECT_LT(frame.height(), 768);
     }
+}
+
+TEST_F(Import, DialogSaysWhichAxisWillPointUpAndWhereToChooseAnother)
+{
+    // Each kind of file starts on its own axis: a STEP file on Y, as the import's settings have it, a Pro/ENGINEER part
+    // on Z, and a STEP file after one imported with -Z on -Z. With the settings closed the dialog names the axis that
+    // the import takes, and the place that it names holds the choice.
+    const auto axisLine = [](QDialog& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith("Up axis"))
+                return label->text();
+        return QString();
+    };
+    struct Case {
+        const char* file;
+        int storedForStep;
+        QString axis;
+        int taken;
+    };
+    for (const Case& item : {Case{"keyboard.step", Parm::Y, "Y", Parm::Y}, Case{"bracket.prt", Parm::Y, "Z", Parm::Z},
+                             Case{"keyboard.step", Parm::MinusZ, "-Z", Parm::MinusZ}}) {
+        SCOPED_TRACE(item.file + (" with " + item.axis).toStdString());
+        for (const bool freshScene : {true, false}) {
+            app->configuration->showImportSettings = false;
+            app->configuration->stepUpVector = item.storedForStep;
+            Parm parm;
+            parm.file = item.file;
+            LumImportDialog dialog(&app.context, &parm, freshScene, nullptr);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            EXPECT_EQ(axisLine(dialog), "Up axis: " + item.axis + " (Show Settings, Up Orientation)");
+            click(dialog, "Show Settings");
+            QGroupBox* orientation = nullptr;
+            for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+                if (group->title() == "Up Orientation" && group->isVisible())
+                    orientation = group;
+            ASSERT_TRUE(orientation);
+            EXPECT_EQ(orientation->findChild<QComboBox*>()->currentText(), item.axis);
+            dialog.accept();
+            EXPECT_EQ(parm.upAxis, item.taken);
+        }
+    }
+
+    // Another choice is named at once; "Update Geometry" keeps the parts where they are and turns nothing.
+    Parm parm;
+    parm.file = "keyboard.step";
+    LumImportDialog dialog(&app.context, &parm, false, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QComboBox*>()->setCurrentText("X");
+    EXPECT_EQ(axisLine(dialog), "Up axis: X (Show Settings, Up Orientation)");
+    click(dialog, "Update Geometry");
+    EXPECT_EQ(axisLine(dialog), "");
+    click(dialog, "Add to Scene");
+    EXPECT_EQ(axisLine(dialog), "Up axis: X (Show Settings, Up Orientation)");
 }
 
 TEST_F(Import, DialogOffersToOpenASceneButNotImporterOutput)
