@@ -11,7 +11,10 @@
 #include "engine_api/api.h"
 #include "engine_api/scene_check.h"
 
+#include <QCoreApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 using namespace LumLayout;
 
@@ -73,6 +76,28 @@ QRadioButton* choice(QButtonGroup* group, const QString& text, int id)
     return button;
 }
 
+/// A row that only a choice of the dialog hides keeps its room meanwhile, so that no other row moves.
+void keepRoomWhileHidden(QWidget& widget, bool keeps)
+{
+    QSizePolicy policy = widget.sizePolicy();
+    if (policy.retainSizeWhenHidden() == keeps)
+        return;
+    policy.setRetainSizeWhenHidden(keeps);
+    widget.setSizePolicy(policy);
+}
+
+/// A group of settings whose rows lie closer to its frame above and below than the style has them: with every setting
+/// shown, and the room that the choices keep, the dialog still fits a screen 768 pixels high.
+QGroupBox* section(const QString& title, QLayout* layout)
+{
+    constexpr int closer = 6;
+    QGroupBox* box = group(title, layout);
+    const QMargins style = layout->contentsMargins();
+    layout->setContentsMargins(style.left(), std::min(style.top(), closer), style.right(),
+                               std::min(style.bottom(), closer));
+    return box;
+}
+
 QWidget* separator()
 {
     auto* line = new QFrame;
@@ -96,16 +121,18 @@ LumImportDialog::LumImportDialog(LumContext* context, LumImport_parm* record, bo
     name->setToolTip(QDir::toNativeSeparators(file.absoluteFilePath()));
     name->setMinimumWidth(300);
 
-    setLayout(
-        column({name, upperLine_ = separator(), makeSceneChoice(), modes_ = makeModes(), location_ = makeLocation(),
-                size_ = makeSize(), orientation_ = makeUpOrientation(), view_ = makeEnvironmentAndCamera(),
-                materials_ = makeMaterials(), geometry_ = makeGeometry(), separator(), makeButtons()}));
+    setLayout(column({name, upperLine_ = separator(), makeSceneChoice(), modes_ = makeModes(),
+                      upAxisNote_ = makeUpAxisNote(), location_ = makeLocation(), size_ = makeSize(),
+                      orientation_ = makeUpOrientation(), view_ = makeEnvironmentAndCamera(),
+                      materials_ = makeMaterials(), geometry_ = makeGeometry(), separator(), makeButtons()}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (const QAbstractButton* button : findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::clicked, this, &LumImportDialog::updateVisibility);
     if (groupBy_)
         connect(groupBy_, &QComboBox::currentIndexChanged, this, &LumImportDialog::updateVisibility);
+    connect(upAxis_, &QComboBox::currentIndexChanged, this, &LumImportDialog::sayWhichAxisPointsUp);
+    sayWhichAxisPointsUp();
     updateVisibility();
 }
 
@@ -133,6 +160,34 @@ QWidget* LumImportDialog::makeModes()
     return panel(row({Space{10}, choices}, tight));
 }
 
+/// The up axis turns the model, and each kind of file starts with its own, which a CAD file may well not be drawn
+/// with: the dialog names it also while its settings are closed. A scene file may bring the axis that it was
+/// imported with, which then counts instead.
+QLabel* LumImportDialog::makeUpAxisNote()
+{
+    if (kind_.scene)
+        return nullptr;
+    auto* note = new QLabel;
+    note->setTextFormat(Qt::PlainText);
+    note->setContentsMargins(0, 0, 0, 4);
+    return note;
+}
+
+void LumImportDialog::sayWhichAxisPointsUp()
+{
+    if (!upAxisNote_)
+        return;
+    const auto text = [this](int axis) {
+        return tr("Up axis: %1 (Show Settings, Up Orientation)").arg(upAxis_->itemText(axis));
+    };
+    // As wide as the widest axis needs, so that another choice moves nothing beside it.
+    int widest = 0;
+    for (int axis = 0; axis < upAxis_->count(); ++axis)
+        widest = std::max(widest, upAxisNote_->fontMetrics().boundingRect(QRect(), 0, text(axis)).width());
+    upAxisNote_->setMinimumWidth(widest);
+    upAxisNote_->setText(text(upAxis_->currentIndex()));
+}
+
 QGroupBox* LumImportDialog::makeLocation()
 {
     center_ = checkBox(tr("Center Geometry"), settings_.centerModel);
@@ -146,21 +201,23 @@ QGroupBox* LumImportDialog::makeLocation()
         center_->setChecked(!kept);
         snap_->setChecked(false);
     });
-    return group(tr("Location"), column({center_, snap_, keep}));
+    return section(tr("Location"), column({center_, snap_, keep}));
 }
 
 QGroupBox* LumImportDialog::makeSize()
 {
     using Parm = LumImport_parm;
     sizeMode_ = new QButtonGroup(this);
-    QLayout* choices = column({choice(sizeMode_, tr("Same Scale as Last Import"), Parm::SameAsLastImport),
-                               choice(sizeMode_, tr("Automatic"), Parm::Automatic),
-                               choice(sizeMode_, tr("Keep Original"), Parm::KeepOriginal), unitRow_ = makeUnitRow()});
+    // The unit qualifies the original size, and shares its line: shown and hidden with that choice, it moves no row.
+    QLayout* choices =
+        column({choice(sizeMode_, tr("Same Scale as Last Import"), Parm::SameAsLastImport),
+                choice(sizeMode_, tr("Automatic"), Parm::Automatic),
+                row({choice(sizeMode_, tr("Keep Original"), Parm::KeepOriginal), unitRow_ = makeUnitRow()}, noMargin)});
     const bool asLast = !freshScene_ && (record_.sizeMode == Parm::SameAsLastImport || record_.useLastTransform);
     const int ownSize = record_.sizeMode == Parm::KeepOriginal ? Parm::KeepOriginal : Parm::Automatic;
     sizeMode_->button(asLast ? Parm::SameAsLastImport : ownSize)->setChecked(true);
     connect(sizeMode_, &QButtonGroup::idClicked, this, [this] { lastScaleSetAside_ = false; });
-    return group(tr("Size"), choices);
+    return section(tr("Size"), choices);
 }
 
 /// For the formats that do not say what their unit is. The scene's own unit is the likeliest.
@@ -185,7 +242,7 @@ QGroupBox* LumImportDialog::makeUpOrientation()
 {
     upAxis_ = comboBox({"X", "Y", "Z", "-X", "-Y", "-Z"}, settings_.*keysOf(kind_).upAxis);
     upAxis_->setMinimumWidth(100);
-    return group(tr("Up Orientation"), row({upAxis_, stretch}));
+    return section(tr("Up Orientation"), row({upAxis_, stretch}));
 }
 
 QGroupBox* LumImportDialog::makeEnvironmentAndCamera()
@@ -194,7 +251,7 @@ QGroupBox* LumImportDialog::makeEnvironmentAndCamera()
     adjustEnvironment_ = checkBox(tr("Adjust Environment to Fit Geometry"), record_.adjustEnvironment);
     if (kind_.hasCameras)
         importCameras_ = checkBox(tr("Import Cameras"), record_.importCameras);
-    return group(tr("Environment and Camera"), column({adjustCamera_, adjustEnvironment_, importCameras_}));
+    return section(tr("Environment and Camera"), column({adjustCamera_, adjustEnvironment_, importCameras_}));
 }
 
 QGroupBox* LumImportDialog::makeMaterials()
@@ -241,14 +298,14 @@ QGroupBox* LumImportDialog::makeMaterials()
         rows->addLayout(row({tr("Group by"), groupBy_, byLayer_, stretch}));
     if (useTemplate_)
         rows->addLayout(row({useTemplate_, templates_, stretch}));
-    return group(tr("Materials"), rows);
+    return section(tr("Materials"), rows);
 }
 
 QGroupBox* LumImportDialog::makeGeometry()
 {
     if (kind_.obj) {
         calculateNormals_ = checkBox(tr("Calculate Normals"), settings_.objComputeNormals);
-        return group(tr("Geometry"), column({calculateNormals_}));
+        return section(tr("Geometry"), column({calculateNormals_}));
     }
     if (!kind_.hasTessellation)
         return nullptr;
@@ -262,7 +319,7 @@ QGroupBox* LumImportDialog::makeGeometry()
     if (kind_.alias || kind_.proE)
         accurate_ = checkBox(tr("Accurate Tessellation"),
                              keys.accurate ? settings_.*keys.accurate : record_.accurateTessellation);
-    return group(tr("Geometry"), column({qualityEdit_, accurate_}));
+    return section(tr("Geometry"), column({qualityEdit_, accurate_}));
 }
 
 QLayout* LumImportDialog::makeButtons()
@@ -297,24 +354,34 @@ void LumImportDialog::updateVisibility()
     const int mode = mode_->checkedId();
     keepSizeInReach(mode);
     const bool places = details && mode != UpdateGeometry;
-    const std::pair<QWidget*, bool> visibility[] = {
-        {settingsButton_, imports},
+    // Only the settings button opens and closes rows for good (and "Open file", which closes the settings): what the
+    // other choices hide keeps its room, so that the dialog keeps its size and every row its place.
+    struct Shown {
+        QWidget* widget;
+        bool visible;
+        bool keepsRoom = false;
+    };
+    const Shown visibility[] = {
+        {settingsButton_, imports, true},
         {upperLine_, !freshScene_ || kind_.scene || details},
-        {modes_, imports && !freshScene_},
-        {location_, places},
-        {size_, places},
-        {sizeMode_->button(LumImport_parm::SameAsLastImport), mode == AddToScene},
-        {unitRow_, mode == NewGeometry && sizeMode_->checkedId() != LumImport_parm::Automatic},
-        {orientation_, places},
+        {modes_, imports && !freshScene_, !freshScene_},
+        {upAxisNote_, imports && mode != UpdateGeometry, true},
+        {location_, places, details},
+        {size_, places, details},
+        {sizeMode_->button(LumImport_parm::SameAsLastImport), mode == AddToScene, !freshScene_},
+        {unitRow_, mode == NewGeometry && sizeMode_->checkedId() != LumImport_parm::Automatic, true},
+        {orientation_, places, details},
         {view_, details},
-        {adjustEnvironment_, mode == NewGeometry},
-        {materials_, places},
-        {byLayer_, byLayer_ && groupBy_->currentIndex() == groupByLayer},
+        {adjustEnvironment_, mode == NewGeometry, !freshScene_},
+        {materials_, places, details},
+        {byLayer_, byLayer_ && groupBy_->currentIndex() == groupByLayer, true},
         {geometry_, details},
     };
-    for (const auto& [widget, visible] : visibility)
-        if (widget)
+    for (const auto& [widget, visible, keepsRoom] : visibility)
+        if (widget) {
+            keepRoomWhileHidden(*widget, keepsRoom);
             widget->setVisible(visible);
+        }
     if (isVisible())
         keepOnScreen();
 }
@@ -334,10 +401,24 @@ void LumImportDialog::keepSizeInReach(int mode)
     }
 }
 
+void LumImportDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    sayWhichAxisPointsUp();
+    placedSize_ = size();
+}
+
 void LumImportDialog::keepOnScreen()
 {
-    // The settings make the dialog grow downwards: pull it back onto its screen, so that its buttons stay in reach.
+    // A row hidden in a group gives up its room only once the group's layout hears of it, which may come after a row
+    // shown elsewhere has grown the dialog: the size is read once every layout has settled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->activate();
+    // A dialog that keeps its size keeps its place, where the user last saw it.
+    if (size() == placedSize_)
+        return;
+    placedSize_ = size();
+    // The settings make the dialog grow downwards: pull it back onto its screen, so that its buttons stay in reach.
     const QRect area = screen()->availableGeometry();
     QRect frame = frameGeometry();
     if (frame.bottom() > area.bottom())

@@ -12,6 +12,7 @@ class QComboBox;
 class QDialogButtonBox;
 class LumDoubleSliderEdit;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 struct LumImport_parm;
 
@@ -26,11 +27,15 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     enum Mode { NewGeometry = 0, AddToScene = 1, UpdateGeometry = 2 };
 
     QGroupBox* makeSceneChoice();
     QWidget* makeModes();
+    QLabel* makeUpAxisNote();
     QGroupBox* makeLocation();
     QGroupBox* makeSize();
     QWidget* makeUnitRow();
@@ -43,6 +48,7 @@ private:
     bool opensScene() const;
     void updateVisibility();
     void keepSizeInReach(int mode);
+    void sayWhichAxisPointsUp();
     void keepOnScreen();
     void fillRecord();
     void remember();
@@ -54,6 +60,8 @@ private:
     const bool freshScene_;
     /// "New Geometry" put "Automatic" in place of the checked "Same Scale as Last Import".
     bool lastScaleSetAside_ = false;
+    /// The size at which the dialog was last shown or placed on its screen.
+    QSize placedSize_;
 
     // Null where the file's format does not offer them
     QButtonGroup *mode_ = nullptr, *sizeMode_ = nullptr;
@@ -67,6 +75,7 @@ private:
     LumDoubleSliderEdit* qualityEdit_ = nullptr;
     float quality_ = 0.2f;
     QWidget *upperLine_ = nullptr, *modes_ = nullptr, *unitRow_ = nullptr;
+    QLabel* upAxisNote_ = nullptr;
     QGroupBox *location_ = nullptr, *size_ = nullptr, *orientation_ = nullptr, *view_ = nullptr;
     QGroupBox *materials_ = nullptr, *geometry_ = nullptr;
     QPushButton* settingsButton_ = nullptr;

@@ -11,8 +11,11 @@
 #include "support/test_application.h"
 
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/mman.h>
@@ -623,6 +626,126 @@ TEST_F(Import, DialogStaysOnItsScreenWhenItsSettingsOpen)
 
     EXPECT_GT(dialog.height(), 400);
     EXPECT_TRUE(area.contains(dialog.frameGeometry())) << dialog.frameGeometry().y() << " " << area.bottom();
+}
+
+TEST_F(Import, DialogKeepsItsPlaceAndEachRowItsOwnWhateverIsChosenOnIt)
+{
+    // As the tourer had it: the settings shown, the dialog's foot on the screen's lower edge, where the settings had
+    // pulled it, and each click given where its choice lay when the dialog showed. Choosing moves nothing: the click
+    // chooses what the user saw there, and every control lies where it first showed.
+    app->configuration->showImportSettings = true;
+    const QStringList clicks = {
+        "Same Scale as Last Import", "New Geometry", "Add to Scene", "New Geometry",    "Keep Original",
+        "Update Geometry",           "Add to Scene", "Automatic",    "Update Geometry", "New Geometry"};
+    for (const char* file : {"desk.obj", "keyboard.step"}) {
+        SCOPED_TRACE(file);
+        Parm parm;
+        parm.file = file;
+        LumImportDialog dialog(&app.context, &parm, false, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect area = dialog.screen()->availableGeometry();
+        dialog.move(area.left() + 100, area.bottom() + 1 - dialog.frameGeometry().height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().bottom() == area.bottom(); }));
+        const QRect frame = dialog.frameGeometry();
+
+        std::map<const QWidget*, QPoint> firstShown;
+        const auto lookAtTheControls = [&] {
+            for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+                if (!control->isVisible() ||
+                    !(qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control)))
+                    continue;
+                const QPoint at = control->mapToGlobal(QPoint(0, 0));
+                const QPoint first = firstShown.try_emplace(control, at).first->second;
+                EXPECT_EQ(at, first) << qPrintable(control->objectName()) << " "
+                                     << qPrintable(control->property("text").toString()) << " lies at " << at.x() << ","
+                                     << at.y() << ", it showed at " << first.x() << "," << first.y();
+            }
+        };
+        lookAtTheControls();
+        const auto choiceNamed = [&](const QString& text) -> QRadioButton* {
+            for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+                if (button->text() == text)
+                    return button;
+            return nullptr;
+        };
+        for (const QString& text : clicks) {
+            SCOPED_TRACE(text.toStdString());
+            QRadioButton* choice = choiceNamed(text);
+            ASSERT_TRUE(choice && firstShown.contains(choice));
+            // On its round mark, as the tourer clicked.
+            const QPoint where = firstShown.at(choice) + QPoint(8, choice->height() / 2);
+            QWidget* under = QApplication::widgetAt(where);
+            ASSERT_TRUE(under);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(where));
+            // The window system is given the time to hand the dialog a new place or size, as it would.
+            QTest::qWait(100);
+            EXPECT_TRUE(choice->isChecked())
+                << "the click at its place chose "
+                << qPrintable(qobject_cast<QAbstractButton*>(under) ? qobject_cast<QAbstractButton*>(under)->text()
+                                                                    : under->metaObject()->className());
+            EXPECT_EQ(dialog.frameGeometry(), frame)
+                << "the dialog lies at " << dialog.frameGeometry().y() << " and is " << dialog.height() << " high";
+            lookAtTheControls();
+        }
+        // With every setting shown, and the room that the choices keep, the dialog fits a screen 768 pixels high.
+        EXPECT_LT(frame.height(), 768);
+    }
+}
+
+TEST_F(Import, DialogSaysWhichAxisWillPointUpAndWhereToChooseAnother)
+{
+    // Each kind of file starts on its own axis: a STEP file on Y, as the import's settings have it, a Pro/ENGINEER part
+    // on Z, and a STEP file after one imported with -Z on -Z. With the settings closed the dialog names the axis that
+    // the import takes, and the place that it names holds the choice.
+    const auto axisLine = [](QDialog& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith("Up axis"))
+                return label->text();
+        return QString();
+    };
+    struct Case {
+        const char* file;
+        int storedForStep;
+        QString axis;
+        int taken;
+    };
+    for (const Case& item : {Case{"keyboard.step", Parm::Y, "Y", Parm::Y}, Case{"bracket.prt", Parm::Y, "Z", Parm::Z},
+                             Case{"keyboard.step", Parm::MinusZ, "-Z", Parm::MinusZ}}) {
+        SCOPED_TRACE(item.file + (" with " + item.axis).toStdString());
+        for (const bool freshScene : {true, false}) {
+            app->configuration->showImportSettings = false;
+            app->configuration->stepUpVector = item.storedForStep;
+            Parm parm;
+            parm.file = item.file;
+            LumImportDialog dialog(&app.context, &parm, freshScene, nullptr);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            EXPECT_EQ(axisLine(dialog), "Up axis: " + item.axis + " (Show Settings, Up Orientation)");
+            click(dialog, "Show Settings");
+            QGroupBox* orientation = nullptr;
+            for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+                if (group->title() == "Up Orientation" && group->isVisible())
+                    orientation = group;
+            ASSERT_TRUE(orientation);
+            EXPECT_EQ(orientation->findChild<QComboBox*>()->currentText(), item.axis);
+            dialog.accept();
+            EXPECT_EQ(parm.upAxis, item.taken);
+        }
+    }
+
+    // Another choice is named at once; "Update Geometry" keeps the parts where they are and turns nothing.
+    Parm parm;
+    parm.file = "keyboard.step";
+    LumImportDialog dialog(&app.context, &parm, false, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QComboBox*>()->setCurrentText("X");
+    EXPECT_EQ(axisLine(dialog), "Up axis: X (Show Settings, Up Orientation)");
+    click(dialog, "Update Geometry");
+    EXPECT_EQ(axisLine(dialog), "");
+    click(dialog, "Add to Scene");
+    EXPECT_EQ(axisLine(dialog), "Up axis: X (Show Settings, Up Orientation)");
 }
 
 TEST_F(Import, DialogOffersToOpenASceneButNotImporterOutput)

@@ -3062,6 +3062,10 @@ Importuje soubor zsn do aktuální scény. Import upravíte nastavením níže.<
         <source>Geometry Unit:</source>
         <translation>Jednotka geometrie:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>Osa nahoru: %1 (Zobrazit nastavení, Orientace nahoru)</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

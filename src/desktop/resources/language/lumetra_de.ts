@@ -3062,6 +3062,10 @@ Importiert die ZSN-Datei in die aktuelle Szene. Passen Sie den Import mit den Ei
         <source>Geometry Unit:</source>
         <translation>Geometrieeinheit:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>Achse nach oben: %1 (Optionen zeigen, Ausrichtung nach oben)</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

@@ -3062,6 +3062,10 @@ Importa el zsn en la escena actual. Personalice la importación con los ajustes 
         <source>Geometry Unit:</source>
         <translation>Unidad de la geometría:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>Eje hacia arriba: %1 (Mostrar ajustes, Orientación hacia arriba)</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

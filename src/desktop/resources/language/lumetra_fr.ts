@@ -3062,6 +3062,10 @@ Importe le zsn dans la scène actuelle. Personnalisez l&apos;importation avec le
         <source>Geometry Unit:</source>
         <translation>Unité de la géométrie&#xa0;:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>Axe vers le haut&#xa0;: %1 (Afficher les réglages, Orientation vers le haut)</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

@@ -3062,6 +3062,10 @@ Importa il file zsn nella scena corrente. Personalizzare l&apos;importazione con
         <source>Geometry Unit:</source>
         <translation>Unità della geometria:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>Asse verso l&apos;alto: %1 (Mostra impostazioni, Orientamento verso l&apos;alto)</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

@@ -3062,6 +3062,10 @@ zsn を現在のシーンにインポートします。下の設定でインポ�
         <source>Geometry Unit:</source>
         <translation>ジオメトリの単位:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>上方向の軸: %1（設定を表示、上方向）</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

@@ -3062,6 +3062,10 @@ zsn을 현재 장면으로 가져옵니다. 아래 설정으로 가져오기를 
         <source>Geometry Unit:</source>
         <translation>지오메트리 단위:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>위쪽 축: %1 (설정 표시, 위쪽 방향)</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

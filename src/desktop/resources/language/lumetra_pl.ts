@@ -3062,6 +3062,10 @@ Importuje plik zsn do bieżącej sceny. Import można dostosować poniższymi us
         <source>Geometry Unit:</source>
         <translation>Jednostka geometrii:</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>Oś w górę: %1 (Pokaż ustawienia, Orientacja „w górę”)</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>

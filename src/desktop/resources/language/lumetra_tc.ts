@@ -3062,6 +3062,10 @@ Imports the zsn into the current scene. Customize the import with the settings b
         <source>Geometry Unit:</source>
         <translation>幾何體單位：</translation>
     </message>
+    <message>
+        <source>Up axis: %1 (Show Settings, Up Orientation)</source>
+        <translation>向上軸：%1（顯示設定，向上方向）</translation>
+    </message>
 </context>
 <context>
     <name>LumImportProgressDialog</name>
