@@ -7859,6 +7859,18 @@ Chcete pokračovat?</translation>
         <source>%1 could not be started.</source>
         <translation>%1 nelze spustit.</translation>
     </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Na tomto počítači nebyl nalezen žádný program pro zobrazení webových stránek. Otevřete stránku ručně ve webovém prohlížeči.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Na tomto počítači nebyl nalezen žádný program pro zobrazení složek.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Na tomto počítači nebyl nalezen žádný program, který by otevřel tento druh souboru.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

@@ -7857,6 +7857,18 @@ Möchten Sie fortfahren?</translation>
         <source>%1 could not be started.</source>
         <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Auf diesem Computer wurde kein Programm zum Anzeigen von Webseiten gefunden. Öffnen Sie die Seite von Hand in einem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Programm zum Anzeigen von Ordnern gefunden.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Programm gefunden, das diese Art von Datei öffnet.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

@@ -7857,6 +7857,18 @@ Esto impedirá actualizar la geometría y el enlace en vivo.
         <source>%1 could not be started.</source>
         <translation>No se pudo iniciar %1.</translation>
     </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>No se encontró en este equipo ningún programa para mostrar páginas web. Abra la página a mano en un navegador web.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>No se encontró en este equipo ningún programa para mostrar carpetas.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>No se encontró en este equipo ningún programa que abra este tipo de archivo.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

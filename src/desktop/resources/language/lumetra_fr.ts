@@ -7857,6 +7857,18 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>%1 could not be started.</source>
         <translation>Impossible de démarrer %1.</translation>
     </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Aucun programme pour afficher les pages web n’a été trouvé sur cet ordinateur. Ouvrez la page à la main dans un navigateur web.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Aucun programme pour afficher les dossiers n’a été trouvé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Aucun programme pour ouvrir ce type de fichier n’a été trouvé sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

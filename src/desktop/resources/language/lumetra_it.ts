@@ -7857,6 +7857,18 @@ Continuare?</translation>
         <source>%1 could not be started.</source>
         <translation>Impossibile avviare %1.</translation>
     </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Su questo computer non è stato trovato alcun programma per mostrare le pagine web. Aprire la pagina a mano in un browser web.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Su questo computer non è stato trovato alcun programma per mostrare le cartelle.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Su questo computer non è stato trovato alcun programma che apra questo tipo di file.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

@@ -7855,6 +7855,18 @@ Do you wish to continue?</source>
         <source>%1 could not be started.</source>
         <translation>%1을(를) 시작할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>이 컴퓨터에서 웹 페이지를 표시할 프로그램을 찾을 수 없습니다. 웹 브라우저에서 페이지를 직접 여십시오.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>이 컴퓨터에서 폴더를 표시할 프로그램을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>이 컴퓨터에서 이 종류의 파일을 열 프로그램을 찾을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>
