@@ -4099,6 +4099,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>请选择要编辑的材质。</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>双击材质即可编辑它。</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>保存到库</translation>
     </message>

@@ -4099,6 +4099,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <translation>Vyberte prosím materiál k úpravě.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Materiál upravíte dvojitým kliknutím.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Uložit do knihovny</translation>
     </message>

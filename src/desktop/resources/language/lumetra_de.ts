@@ -4099,6 +4099,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <translation>Bitte wählen Sie ein Material zum Bearbeiten.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Doppelklicken Sie auf ein Material, um es zu bearbeiten.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>In Bibliothek speichern</translation>
     </message>

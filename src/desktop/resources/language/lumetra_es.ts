@@ -4099,6 +4099,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <translation>Seleccione un material para editarlo.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Haga doble clic en un material para editarlo.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Guardar en la biblioteca</translation>
     </message>

@@ -4099,6 +4099,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <translation>Veuillez sélectionner un matériau à modifier.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Double-cliquez sur un matériau pour le modifier.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Enregistrer dans la bibliothèque</translation>
     </message>

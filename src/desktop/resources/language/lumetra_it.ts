@@ -4099,6 +4099,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <translation>Selezionare un materiale da modificare.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Fare doppio clic su un materiale per modificarlo.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Salva nella libreria</translation>
     </message>

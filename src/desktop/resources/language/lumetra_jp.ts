@@ -4099,6 +4099,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>編集するマテリアルを選択してください。</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>マテリアルをダブルクリックすると編集できます。</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>ライブラリに保存</translation>
     </message>

@@ -4099,6 +4099,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>편집할 재질을 선택하십시오.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>재질을 두 번 클릭하면 편집할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>라이브러리에 저장</translation>
     </message>

@@ -4099,6 +4099,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <translation>Wybierz materiał do edycji.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Kliknij dwukrotnie materiał, aby go edytować.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Zapisz w bibliotece</translation>
     </message>

@@ -4099,6 +4099,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>請選取要編輯的材質。</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>按兩下材質即可編輯它。</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>儲存至資料庫</translation>
     </message>
