@@ -141,8 +141,12 @@ void LumMaterialEditPage::rebuild()
     } else {
         splitter_ = new LumSplitter;
         splitter_->addWidget(container_);
-        if (context_->configuration->showProjectMaterialViewInMaterialEditTab)
-            splitter_->addWidget(new LumProjectMaterialView(model_));
+        if (context_->configuration->showProjectMaterialViewInMaterialEditTab) {
+            materialView_ = new LumProjectMaterialView(model_);
+            splitter_->addWidget(materialView_);
+            connect(materialView_->list(), &QListWidget::itemSelectionChanged, this,
+                    &LumMaterialEditPage::showNoMaterialText);
+        }
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(splitter_);
@@ -152,12 +156,24 @@ void LumMaterialEditPage::rebuild()
     setUpdatesEnabled(true);
 }
 
+void LumMaterialEditPage::showNoMaterialText()
+{
+    if (!noMaterialText_)
+        return;
+    // A single click only selects; the page does not say that none is selected while one is.
+    const bool selected = materialView_ && !materialView_->list()->selectedItems().isEmpty();
+    noMaterialText_->setText(selected ? tr("Double-click a material to edit it.")
+                                      : tr("Please select a material to edit."));
+}
+
 QWidget* LumMaterialEditPage::buildHeader()
 {
     auto* header = new QWidget;
     if (!manager_) {
         auto* layout = new QVBoxLayout(header);
-        layout->addWidget(new QLabel(tr("Please select a material to edit.")), 0, Qt::AlignHCenter);
+        noMaterialText_ = new QLabel;
+        layout->addWidget(noMaterialText_, 0, Qt::AlignHCenter);
+        showNoMaterialText();
         return header;
     }
     const QPixmap* sphere = model_->sphere(materialId_);

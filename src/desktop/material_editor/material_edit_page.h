@@ -16,10 +16,12 @@ class LumMaterialMapPage;
 class LumMaterialPropertiesWidget;
 class LumPixmapLabel;
 class LumProjectMaterialModel;
+class LumProjectMaterialView;
 class LumSplitter;
 class LumTextureButton;
 class QAbstractButton;
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -86,6 +88,8 @@ private:
     void materialUpdated(int id, const QPixmap& pixmap);
     void materialRenamed(int id, const QString& name);
     void managerReplacedTree();
+    /// While no material is open: asks for a double click once a material of the list below is selected.
+    void showNoMaterialText();
 
     // Textures
     zevMaterial_texture* layerOf(const QObject* widget) const;
@@ -137,6 +141,8 @@ private:
 
     LumSplitter* splitter_ = nullptr;
     QPointer<QWidget> container_;
+    QPointer<QLabel> noMaterialText_;
+    LumProjectMaterialView* materialView_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LumMaterialPropertiesWidget* propertiesWidget_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;

@@ -240,10 +240,11 @@ void LumRenderDialog::initialiseOutput()
     }
     const QString scene = QFileInfo(context().fileName).fileName();
     record.animation_filenames = (lumBaseName(scene) + ".%d.jpg").toStdString();
+    // The first region lies 20 pixels inside the view, wherever the view lies in a picture of another size.
     if (record.region_sx < 0 || record.region_sy < 0 || record.region_ex < 0 || record.region_ey < 0) {
-        record.region_sx = record.region_sy = 20;
-        record.region_ex = render.realtimeWidth - 20;
-        record.region_ey = render.realtimeHeight - 20;
+        constexpr int margin = 20;
+        lumStoreViewRegion(record, QRect(margin, margin, std::max(render.realtimeWidth - 2 * margin, 1),
+                                         std::max(render.realtimeHeight - 2 * margin, 1)));
     }
     record.render_filename = scene.toStdString();
     record.render_filename = makeOutputFileName(true).toStdString();

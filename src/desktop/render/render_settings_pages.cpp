@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int largestEdit = 1000000;
+/// The least width and height of a region that its fields take.
+constexpr int leastRegionSize = 16;
 
 LumContext& context()
 {
@@ -68,13 +70,17 @@ LumRenderRegionTab::LumRenderRegionTab()
     top_ = nearest((float(record.region_sy) - view.top) / view.scale);
     width_ = nearest(float(std::abs(record.region_ex - record.region_sx)) / view.scale);
     height_ = nearest(float(std::abs(record.region_ey - record.region_sy)) / view.scale);
+    // A region kept from a view or an output of another size is shown, ticked or not, as the part of this view that
+    // it would render.
+    if (fitToView())
+        storeRegion();
 
     enabled_->setMinimumHeight(25);
     auto* grid = new QGridLayout;
     const std::tuple<QString, int*, int, int, int> fields[] = {{tr("Left:"), &left_, 0, 0, 0},
                                                                {tr("Top:"), &top_, 0, 0, 2},
-                                                               {tr("Width:"), &width_, 16, 1, 0},
-                                                               {tr("Height:"), &height_, 16, 1, 2}};
+                                                               {tr("Width:"), &width_, leastRegionSize, 1, 0},
+                                                               {tr("Height:"), &height_, leastRegionSize, 1, 2}};
     for (const auto& [text, value, minimum, gridRow, gridColumn] : fields) {
         auto* label = new QLabel(text);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -106,14 +112,18 @@ LumRenderRegionTab::~LumRenderRegionTab()
     context().inputContext->unsubscribe(LumInput::ResolutionChanged, this, "resolutionUpdated");
 }
 
+void lumStoreViewRegion(zevRT_output_settings& record, const QRect& inView)
+{
+    const ViewInOutput view = viewInOutput(record);
+    record.region_sx = nearest(view.left + float(inView.left()) * view.scale);
+    record.region_sy = nearest(view.top + float(inView.top()) * view.scale);
+    record.region_ex = nearest(view.left + float(inView.left() + inView.width()) * view.scale);
+    record.region_ey = nearest(view.top + float(inView.top() + inView.height()) * view.scale);
+}
+
 void LumRenderRegionTab::storeRegion()
 {
-    zevRT_output_settings& record = *context().renderContext->outputSettings;
-    const ViewInOutput view = viewInOutput(record);
-    record.region_sx = nearest(view.left + float(left_) * view.scale);
-    record.region_sy = nearest(view.top + float(top_) * view.scale);
-    record.region_ex = nearest(view.left + float(left_ + width_) * view.scale);
-    record.region_ey = nearest(view.top + float(top_ + height_) * view.scale);
+    lumStoreViewRegion(*context().renderContext->outputSettings, region());
 }
 
 void LumRenderRegionTab::showValues()
@@ -124,6 +134,9 @@ void LumRenderRegionTab::showValues()
 
 void LumRenderRegionTab::valuesUpdated()
 {
+    // A typed size that reaches past the view, or a view that became smaller, is shown as what would be rendered.
+    if (fitToView())
+        showValues();
     const bool on = context().renderContext->outputSettings->region_rendering;
     position_->setEnabled(on);
     enabled_->setChecked(on);
@@ -142,29 +155,33 @@ void LumRenderRegionTab::realtimeRegionRendering(const QRect& rect)
     showValues();
 }
 
-void LumRenderRegionTab::clampToView()
+bool LumRenderRegionTab::fitToView()
 {
+    const QRect before = region();
     const LumRenderContext& render = *context().renderContext;
-    left_ = std::max(left_, 0);
-    top_ = std::max(top_, 0);
-    if (render.realtimeWidth > 0)
-        width_ = std::min(width_, render.realtimeWidth - left_);
-    if (render.realtimeHeight > 0)
-        height_ = std::min(height_, render.realtimeHeight - top_);
-    showValues();
-    valuesUpdated();
+    // Each side keeps at least the least size that its field takes, as long as the view is that large.
+    const auto fit = [](int& start, int& size, int room) {
+        start = std::max(start, 0);
+        if (room <= 0)
+            return;
+        start = std::min(start, std::max(room - leastRegionSize, 0));
+        size = std::clamp(size, std::min(leastRegionSize, room), room - start);
+    };
+    fit(left_, width_, render.realtimeWidth);
+    fit(top_, height_, render.realtimeHeight);
+    return region() != before;
 }
 
 void LumRenderRegionTab::resolutionUpdated(LumInput::Action)
 {
-    clampToView();
+    valuesUpdated();
 }
 
 void LumRenderRegionTab::enableRegionRendering(bool on)
 {
     context().renderContext->outputSettings->region_rendering = on;
     position_->setEnabled(on);
-    clampToView();
+    valuesUpdated();
 }
 
 void LumRenderRegionTab::showRealtimeRegion(bool on)

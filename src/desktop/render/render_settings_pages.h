@@ -16,6 +16,9 @@ class QGroupBox;
 class QLabel;
 struct zevRT_output_settings;
 
+/// Writes the region of the view `inView`, in view pixels, into `record` in output pixels.
+void lumStoreViewRegion(zevRT_output_settings& record, const QRect& inView);
+
 /// The part of the image that a final render is limited to, in pixels of the realtime view, where it shows as a frame
 /// while the dialog is open.
 class LumRenderRegionTab : public QWidget {
@@ -37,7 +40,7 @@ public slots:
 
 private:
     void storeRegion();
-    void clampToView();
+    bool fitToView();
     void showValues();
 
     int left_ = 0;

@@ -308,19 +308,47 @@ namespace {
 /// What an opener said last, for the box that tells why it could not open a file.
 constexpr qint64 mostOpenerOutput = 4000;
 
-/// Tells the user, in a box over the active window, that `url` could not be opened, and why when that is known.
-void tellUnopened(const QUrl& url, const QString& reason, const QString& said)
+/// The desktop opener's statuses for a file that no program of the desktop could show: none was found for its kind,
+/// or each one tried failed.
+constexpr int openerFoundNoTool = 3;
+constexpr int openerActionFailed = 4;
+
+QString shownPath(const QUrl& url)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LumShell", "Lumetra"),
-                    QCoreApplication::translate("LumShell", "Could not open %1.")
-                        .arg(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString()),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setInformativeText(reason);
-    box.setDetailedText(said);
-    LumShell::instance().exec(box);
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
 }
 
 } // namespace
+
+void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QString& said, bool noProgram)
+{
+    const QString text = QCoreApplication::translate("LumShell", "Could not open %1.").arg(shownPath(url));
+    QString why = reason;
+    if (noProgram) {
+        const QString suffix = QFileInfo(url.path()).suffix().toLower();
+        const Unopened kind = !url.isLocalFile() || suffix == u"html" || suffix == u"htm" ? Unopened::WebPage
+                              : QFileInfo(url.toLocalFile()).isDir()                      ? Unopened::Folder
+                                                                                          : Unopened::File;
+        why = kind == Unopened::WebPage
+                  ? QCoreApplication::translate("LumShell", "No program to show web pages was found on this "
+                                                            "computer. Open the page by hand in a web browser.")
+              : kind == Unopened::Folder
+                  ? QCoreApplication::translate("LumShell", "No program to show folders was found on this computer.")
+                  : QCoreApplication::translate("LumShell",
+                                                "No program to open this kind of file was found on this computer.");
+        // The box comes once for each kind: the next page that cannot be shown would only say the same again.
+        if (toldNoProgram_.contains(kind)) {
+            qWarning("%s %s", qUtf8Printable(text), qUtf8Printable(why));
+            return;
+        }
+        toldNoProgram_.append(kind);
+    }
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LumShell", "Lumetra"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setInformativeText(why);
+    box.setDetailedText(said);
+    exec(box);
+}
 
 void LumShell::openUrl(const QUrl& url)
 {
@@ -330,7 +358,7 @@ void LumShell::openUrl(const QUrl& url)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!url.isLocalFile() || opener.isEmpty()) {
         if (!QDesktopServices::openUrl(url))
-            tellUnopened(url, {}, {});
+            tellUnopened(url, {}, {}, true);
         return;
     }
     auto said = std::make_shared<QTemporaryFile>();
@@ -343,17 +371,20 @@ void LumShell::openUrl(const QUrl& url)
     if (said->open())
         process->setStandardOutputFile(said->fileName());
     const QString name = QFileInfo(opener).fileName();
-    const auto ended = [process, said, url, name](const QString& reason) {
+    const auto ended = [process, said, url](const QString& reason, bool noProgram = false) {
         process->deleteLater();
-        if (reason.isEmpty())
+        if (reason.isEmpty() && !noProgram)
             return;
         said->seek(std::max<qint64>(0, said->size() - mostOpenerOutput));
-        tellUnopened(url, reason, QString::fromLocal8Bit(said->readAll()).trimmed());
+        LumShell::instance().tellUnopened(url, reason, QString::fromLocal8Bit(said->readAll()).trimmed(), noProgram);
     };
     QObject::connect(process, &QProcess::finished, process, [ended, name](int status, QProcess::ExitStatus how) {
-        ended(how == QProcess::NormalExit && status == 0
-                  ? QString()
-                  : QCoreApplication::translate("LumShell", "%1 ended with status %2.").arg(name).arg(status));
+        if (how == QProcess::NormalExit && (status == openerFoundNoTool || status == openerActionFailed))
+            ended({}, true);
+        else if (how != QProcess::NormalExit || status != 0)
+            ended(QCoreApplication::translate("LumShell", "%1 ended with status %2.").arg(name).arg(status));
+        else
+            ended({});
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [ended, name](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)

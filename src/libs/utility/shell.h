@@ -47,7 +47,8 @@ public:
     static void showHiddenWhileTyped(QFileDialog& dialog);
 
     /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
-    /// with what the program said.
+    /// with what the program said: once in a run for each kind of file that no program shows (web pages, folders,
+    /// other files), and in the log after that.
     virtual void openUrl(const QUrl& url);
     virtual void startDetached(const QString& program, const QStringList& arguments);
 
@@ -78,7 +79,14 @@ public:
     static QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
 
 private:
+    /// What could not be opened, for the words that say why.
+    enum class Unopened { WebPage, Folder, File };
+
+    void tellUnopened(const QUrl& url, const QString& reason, const QString& said, bool noProgram);
+
     LumShell* previous_;
+    /// The kinds of file that no program of the desktop could show, told once each.
+    QList<Unopened> toldNoProgram_;
 };
 
 /// Starts another process of this program with one argument ("-first" for an empty one). The caller exits afterwards.

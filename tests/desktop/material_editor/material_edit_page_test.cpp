@@ -11,6 +11,7 @@
 #include "desktop/material_editor/material_map_page.h"
 #include "desktop/material_editor/material_properties_widget.h"
 #include "desktop/material_editor/project_material_model.h"
+#include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/move_tool/texture_placement.h"
@@ -189,6 +190,38 @@ TEST_F(MaterialEditPage, ShowsTheFormOfEachTypeInTheOrderOfItsTable)
 
     page.editMaterial(idOf("lamp"), 12);
     EXPECT_EQ(tabTexts(), QStringList({"Properties"}));
+}
+
+TEST_F(MaterialEditPage, AMaterialSelectedWithOneClickIsNotCalledUnselectedAndADoubleClickOpensIt)
+{
+    page.resize(400, 700);
+    page.show();
+    auto* list = page.findChild<LumProjectMaterialList*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() > 0 && !model.isRendering(); }, 20000));
+    const auto shownText = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QLabel* label : page.findChildren<QLabel*>())
+            if (label->isVisibleTo(&page))
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(shownText(), "Please select a material to edit.");
+
+    QListWidgetItem* item = list->item(0);
+    const QPoint middle = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(item->isSelected());
+    EXPECT_EQ(page.materialId(), -1) << "a single click only selects";
+    EXPECT_EQ(shownText(), "Double-click a material to edit it.");
+
+    list->clearSelection();
+    EXPECT_EQ(shownText(), "Please select a material to edit.");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(page.materialId(), item->data(Qt::UserRole).toInt());
+    EXPECT_TRUE(page.nameEdit());
 }
 
 TEST_F(MaterialEditPage, RecordsOneUndoStepForARunOfEditsFromOneControl)

@@ -15,6 +15,7 @@
 #include "desktop/render/vr_page.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/vr/rotation_center_widget.h"
+#include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/path_edits.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/utility/shell.h"
@@ -63,6 +64,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -973,6 +975,72 @@ TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)
     ASSERT_EQ(picture.width, 80);
     EXPECT_GT(picture.value(5, 5, 1), 0.2f) << "inside the region";
     EXPECT_EQ(picture.value(60, 30, 1), 0.0f) << "outside it";
+}
+
+TEST_F(RenderDialog, TheRegionPageShowsTheRegionThatTickingItRendersInEveryState)
+{
+    const auto fields = [](LumRenderDialog& dialog) {
+        const QList<LumIntegerEdit*> edits = dialog.regionTab()->findChildren<LumIntegerEdit*>();
+        return std::tuple(edits[0]->text().toInt(), edits[1]->text().toInt(), edits[2]->text().toInt(),
+                          edits[3]->text().toInt());
+    };
+    const auto inOutput = [this] {
+        const zevRT_output_settings& record = output();
+        return record.region_sx >= 0 && record.region_sy >= 0 && record.region_ex <= record.render_width &&
+               record.region_ey <= record.render_height && record.region_ex > record.region_sx &&
+               record.region_ey > record.region_sy;
+    };
+    app.render.realtimeWidth = 1920;
+    app.render.realtimeHeight = 977;
+    output().render_width = 320;
+    output().render_height = 180;
+    output().region_rendering = false;
+
+    // A scene saved from a smaller window, and a scene that holds no region yet: 20 pixels inside the view, as near
+    // as the output's pixels, six of the view's each, come.
+    for (const auto& [corners, shown] : {std::pair(std::array{8, 8, 760, 383}, std::tuple(48, 0, 1872, 977)),
+                                         std::pair(std::array{-1, -1, -1, -1}, std::tuple(18, 21, 1884, 936))}) {
+        SCOPED_TRACE(corners[2]);
+        std::tie(output().region_sx, output().region_sy, output().region_ex, output().region_ey) =
+            std::tuple(corners[0], corners[1], corners[2], corners[3]);
+        LumRenderDialog dialog(nullptr);
+        EXPECT_EQ(fields(dialog), shown) << "unticked";
+        EXPECT_TRUE(inOutput());
+        dialog.regionTab()->enableRegionRendering(true);
+        EXPECT_EQ(fields(dialog), shown) << "ticked";
+        dialog.regionTab()->enableRegionRendering(false);
+    }
+
+    LumRenderDialog dialog(nullptr);
+    LumRenderRegionTab& region = *dialog.regionTab();
+    region.enableRegionRendering(true);
+    // A typed size that reaches past the view is what the view has room for.
+    LumIntegerEdit* width = region.findChildren<LumIntegerEdit*>()[2];
+    width->selectAll();
+    QTest::keyClicks(width, "5000");
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(fields(dialog), std::tuple(18, 21, 1902, 936));
+    EXPECT_TRUE(inOutput());
+
+    // A smaller view and another output size, ticked or not, a still or an animation.
+    for (const bool ticked : {true, false}) {
+        for (const bool animation : {false, true}) {
+            SCOPED_TRACE(testing::Message() << ticked << animation);
+            region.enableRegionRendering(ticked);
+            output().animation_rendering = animation;
+            app.render.setRealtimeResolution(800, 400);
+            region.resolutionUpdated(LumInput::ResolutionChanged);
+            EXPECT_EQ(fields(dialog), std::tuple(18, 21, 782, 379));
+            output().render_width = 1600;
+            output().render_height = 400;
+            region.valuesUpdated();
+            EXPECT_EQ(fields(dialog), std::tuple(18, 21, 782, 379));
+            EXPECT_TRUE(inOutput());
+            app.render.setRealtimeResolution(1920, 977);
+            output().render_width = 320;
+            output().render_height = 180;
+        }
+    }
 }
 
 TEST_F(RenderDialog, SpreadsTheTimeLimitOverTheFrames)

@@ -356,7 +356,7 @@ TEST_F(VRWizard, RenderNowRendersTheSetHereWhicheverRenderModeRenderOptionsHasAn
     EXPECT_FALSE(app.context.popupMessage.contains("Shift+P")) << app.context.popupMessage.toStdString();
 }
 
-TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndABrowserThatCannotShowItIsToldInTheWindow)
+TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatNoBrowserCanShowItOnceInTheWindow)
 {
     // The desktop's opener on this computer hands the page to a browser that refuses to start.
     const std::string opener = app.folder.write("bin/xdg-open", "#!/bin/sh\n"
@@ -390,8 +390,31 @@ TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndABrowserThatCannotShowItIsToldIn
     const QString unopened = "Could not open " + QString::fromStdString(app.folder / "vr/B/instructions.html") + ".";
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.shell.shown.contains(unopened); }, 20000))
         << app.shell.shown.join("; ").toStdString();
-    EXPECT_EQ(reason, "xdg-open ended with status 4.");
+    EXPECT_EQ(reason, "No program to show web pages was found on this computer. Open the page by hand in a web "
+                      "browser.");
     EXPECT_EQ(said, "Running as root without --no-sandbox is not supported.");
+
+    // The next set says where it went as the first did; that no browser shows its page goes to the log only.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler former =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        });
+    const auto restoreHandler = qScopeGuard([former] { qInstallMessageHandler(former); });
+    LumVRWizard second(nullptr, source);
+    nameTheSet(toTheRenderPage(second, 2), "32", "C");
+    renderQuickly();
+    EXPECT_EQ(next(second), LumVRWizard::Render);
+    EXPECT_EQ(app.context.popupMessage,
+              "Saved LumetraVR viewer to " + QString::fromStdString(app.folder / "vr/C/C.html"));
+    const QString instructions = QString::fromStdString(app.folder / "vr/C/instructions.html");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::ranges::any_of(warnings, [&](const QString& line) { return line.contains(instructions); }); },
+        20000))
+        << warnings.join("; ").toStdString();
+    EXPECT_EQ(app.shell.shown.filter("Could not open").size(), 1) << app.shell.shown.join("; ").toStdString();
 }
 
 TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)

@@ -4107,6 +4107,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>请选择要编辑的材质。</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>双击材质即可编辑它。</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>保存到库</translation>
     </message>
@@ -7866,6 +7870,18 @@ Do you wish to continue?</source>
     <message>
         <source>%1 could not be started.</source>
         <translation>无法启动 %1。</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>在此计算机上找不到显示网页的程序。请在网页浏览器中手动打开该页面。</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>在此计算机上找不到显示文件夹的程序。</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>在此计算机上找不到打开此类文件的程序。</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <translation>Vyberte prosím materiál k úpravě.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Materiál upravíte dvojitým kliknutím.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Uložit do knihovny</translation>
     </message>
@@ -7870,6 +7874,18 @@ Chcete pokračovat?</translation>
     <message>
         <source>%1 could not be started.</source>
         <translation>%1 nelze spustit.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Na tomto počítači nebyl nalezen žádný program pro zobrazení webových stránek. Otevřete stránku ručně ve webovém prohlížeči.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Na tomto počítači nebyl nalezen žádný program pro zobrazení složek.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Na tomto počítači nebyl nalezen žádný program, který by otevřel tento druh souboru.</translation>
     </message>
 </context>
 <context>

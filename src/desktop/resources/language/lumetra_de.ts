@@ -4107,6 +4107,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <translation>Bitte wählen Sie ein Material zum Bearbeiten.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Doppelklicken Sie auf ein Material, um es zu bearbeiten.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>In Bibliothek speichern</translation>
     </message>
@@ -7868,6 +7872,18 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>%1 could not be started.</source>
         <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Auf diesem Computer wurde kein Programm zum Anzeigen von Webseiten gefunden. Öffnen Sie die Seite von Hand in einem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Programm zum Anzeigen von Ordnern gefunden.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Programm gefunden, das diese Art von Datei öffnet.</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <translation>Seleccione un material para editarlo.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Haga doble clic en un material para editarlo.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Guardar en la biblioteca</translation>
     </message>
@@ -7868,6 +7872,18 @@ Esto impedirá actualizar la geometría y el enlace en vivo.
     <message>
         <source>%1 could not be started.</source>
         <translation>No se pudo iniciar %1.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>No se encontró en este equipo ningún programa para mostrar páginas web. Abra la página a mano en un navegador web.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>No se encontró en este equipo ningún programa para mostrar carpetas.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>No se encontró en este equipo ningún programa que abra este tipo de archivo.</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <translation>Veuillez sélectionner un matériau à modifier.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Double-cliquez sur un matériau pour le modifier.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Enregistrer dans la bibliothèque</translation>
     </message>
@@ -7868,6 +7872,18 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>%1 could not be started.</source>
         <translation>Impossible de démarrer %1.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Aucun programme pour afficher les pages web n’a été trouvé sur cet ordinateur. Ouvrez la page à la main dans un navigateur web.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Aucun programme pour afficher les dossiers n’a été trouvé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Aucun programme pour ouvrir ce type de fichier n’a été trouvé sur cet ordinateur.</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <translation>Selezionare un materiale da modificare.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Fare doppio clic su un materiale per modificarlo.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Salva nella libreria</translation>
     </message>
@@ -7868,6 +7872,18 @@ Continuare?</translation>
     <message>
         <source>%1 could not be started.</source>
         <translation>Impossibile avviare %1.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Su questo computer non è stato trovato alcun programma per mostrare le pagine web. Aprire la pagina a mano in un browser web.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Su questo computer non è stato trovato alcun programma per mostrare le cartelle.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Su questo computer non è stato trovato alcun programma che apra questo tipo di file.</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>編集するマテリアルを選択してください。</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>マテリアルをダブルクリックすると編集できます。</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>ライブラリに保存</translation>
     </message>
@@ -7866,6 +7870,18 @@ Do you wish to continue?</source>
     <message>
         <source>%1 could not be started.</source>
         <translation>%1 を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>このコンピューターには Web ページを表示するプログラムが見つかりませんでした。Web ブラウザーで手動でページを開いてください。</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>このコンピューターにはフォルダーを表示するプログラムが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>このコンピューターにはこの種類のファイルを開くプログラムが見つかりませんでした。</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>편집할 재질을 선택하십시오.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>재질을 두 번 클릭하면 편집할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>라이브러리에 저장</translation>
     </message>
@@ -7866,6 +7870,18 @@ Do you wish to continue?</source>
     <message>
         <source>%1 could not be started.</source>
         <translation>%1을(를) 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>이 컴퓨터에서 웹 페이지를 표시할 프로그램을 찾을 수 없습니다. 웹 브라우저에서 페이지를 직접 여십시오.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>이 컴퓨터에서 폴더를 표시할 프로그램을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>이 컴퓨터에서 이 종류의 파일을 열 프로그램을 찾을 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <translation>Wybierz materiał do edycji.</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>Kliknij dwukrotnie materiał, aby go edytować.</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>Zapisz w bibliotece</translation>
     </message>
@@ -7870,6 +7874,18 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>%1 could not be started.</source>
         <translation>Nie można uruchomić %1.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>Na tym komputerze nie znaleziono programu do wyświetlania stron internetowych. Otwórz stronę ręcznie w przeglądarce internetowej.</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>Na tym komputerze nie znaleziono programu do wyświetlania folderów.</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>Na tym komputerze nie znaleziono programu, który otwiera ten rodzaj pliku.</translation>
     </message>
 </context>
 <context>

@@ -4107,6 +4107,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>請選取要編輯的材質。</translation>
     </message>
     <message>
+        <source>Double-click a material to edit it.</source>
+        <translation>按兩下材質即可編輯它。</translation>
+    </message>
+    <message>
         <source>Save to library</source>
         <translation>儲存至資料庫</translation>
     </message>
@@ -7866,6 +7870,18 @@ Do you wish to continue?</source>
     <message>
         <source>%1 could not be started.</source>
         <translation>無法啟動 %1。</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found on this computer. Open the page by hand in a web browser.</source>
+        <translation>在此電腦上找不到顯示網頁的程式。請在網頁瀏覽器中手動開啟該頁面。</translation>
+    </message>
+    <message>
+        <source>No program to show folders was found on this computer.</source>
+        <translation>在此電腦上找不到顯示資料夾的程式。</translation>
+    </message>
+    <message>
+        <source>No program to open this kind of file was found on this computer.</source>
+        <translation>在此電腦上找不到開啟此類檔案的程式。</translation>
     </message>
 </context>
 <context>
