@@ -226,6 +226,9 @@ bool LumCentralWidget::sceneUnchanged() const
 
 bool LumCentralWidget::event(QEvent* event)
 {
+    // Qt tells every widget of a window that a modal box or dialog blocks it, and when it no longer does.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        scene_->setHeldByBox(event->type() == QEvent::WindowBlocked);
     if (event->type() != QEvent::Gesture)
         return QWidget::event(event);
 

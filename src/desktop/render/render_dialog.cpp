@@ -618,9 +618,10 @@ QString LumRenderDialog::scenesFolder() const
     return folder.isEmpty() ? QString(".") : folder;
 }
 
-QString LumRenderDialog::jobFileFor(const QString& outputFile) const
+QString LumRenderDialog::jobFileFor(const zevRT_output_settings& job) const
 {
-    return QDir(scenesFolder()).absoluteFilePath(QFileInfo(outputFile).fileName() + ".ext");
+    const QString named = QFileInfo(QString::fromStdString(job.render_filename)).fileName();
+    return QDir(scenesFolder()).absoluteFilePath(named + ".ext");
 }
 
 void LumRenderDialog::waitWhileBusy(int intervalMs) const
@@ -667,8 +668,12 @@ bool LumRenderDialog::checkJob(Runs runs)
     main_->applyVisiblePage();
     // A VR set names the record after itself for its render; the stills and movies count on under their own name.
     namedBeforeVR_ = vr().vrEnabled ? named : std::string();
-    record.render_filename =
-        lumWithOutputExtension(QString::fromStdString(record.render_filename), record.render_output_type).toStdString();
+    // A still's and a set's name end in their pictures' extension. An animation's name is its movie's, which ends in
+    // the movie's own: a picture's extension after it would name no file the job writes.
+    if (vr().vrEnabled || !record.animation_rendering)
+        record.render_filename =
+            lumWithOutputExtension(QString::fromStdString(record.render_filename), record.render_output_type)
+                .toStdString();
     // A folder of the record may have been typed or stored by hand: it is made whole the way the page's field does.
     const QString renderings = context().configuration->renderingsFolder;
     const QString typed = QString::fromStdString(record.render_folder);
@@ -1043,9 +1048,9 @@ bool LumRenderDialog::renderInBackground()
         return false;
     }
     zevRT_output_settings job = output();
+    job.job_filename = jobFileFor(job).toStdString();
     prepareVRJob(job);
     job.render_in_background = true;
-    job.job_filename = jobFileFor(outputPath_).toStdString();
 
     LumSceneModel* model = context().sceneModel;
     const bool handedOver = model && model->render(job);
@@ -1078,7 +1083,7 @@ bool LumRenderDialog::addToQueue()
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    job.job_filename = jobFileFor(QString::fromStdString(job.render_filename)).toStdString();
+    job.job_filename = jobFileFor(job).toStdString();
     emit saveIconData();
     zevRT_api* api = context().renderContext->api;
     const bool wasPaused = api && api->is_paused();

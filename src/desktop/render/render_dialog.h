@@ -128,7 +128,9 @@ private:
     void advanceName();
     /// The running number in the name of the still or movie that the record describes, or -1.
     int runningNumberOfJob() const;
-    QString jobFileFor(const QString& outputFile) const;
+    /// The scene file of a job that another process renders, in the queue's folder: named after the still, the movie
+    /// or the set that it writes ("chair.1.jpg.ext", "chair.2.mp4.ext").
+    QString jobFileFor(const zevRT_output_settings& job) const;
     QString scenesFolder() const;
     void waitWhileBusy(int intervalMs) const;
 

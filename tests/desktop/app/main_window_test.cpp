@@ -3383,6 +3383,33 @@ TEST_F(ScenePackage, OpenedWholeOnAnotherComputerItSaysNothingOfThePicturesThatI
     EXPECT_THAT(shell.shown, ElementsAre(question)) << shell.shown.join("\n").toStdString();
 }
 
+TEST_F(ScenePackage, CopyFilesPutsTheBackplateAmongTheTexturesAsItsQuestionSays)
+{
+    // The package knows its pictures by their kind of file alone, and a backplate is a picture as a texture is.
+    ASSERT_TRUE(QFile::copy(LUMETRA_BIN_DIR "/content/Backplates/Table Top.png", path("table.png")));
+    ASSERT_TRUE(app.render.setBackplate(path("table.png")));
+    shell.chooseNext({path("plate.vsq")});
+    window->saveBundle();
+    ASSERT_TRUE(QFile::exists(path("plate.vsq"))) << shell.shown.join("\n").toStdString();
+    QFile::rename(path("table.png"), path("table.png.away"));
+    useSecondRoot();
+    QDir().mkpath(path("second/Backplates"));
+    settings.backplateFolders = {{path("second/Backplates"), false, true}};
+
+    QString said;
+    shell.onNextDialog([&](QDialog& dialog) {
+        said = static_cast<QMessageBox&>(dialog).informativeText();
+        return int(QMessageBox::Yes);
+    });
+    window->openBundle(path("plate.vsq"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app->fileName == path("second/Scenes/car.zsn") && !app.render.isLoading(); }, 30'000))
+        << app->fileName.toStdString();
+    EXPECT_TRUE(QFile::exists(path("second/Textures/table.png")));
+    EXPECT_FALSE(QFile::exists(path("second/Backplates/table.png")));
+    EXPECT_THAT(said.toStdString(), HasSubstr("every other picture, a backplate too, into the Textures library"));
+}
+
 TEST_F(ScenePackage, OpensFromTheCommandLine)
 {
     useSecondRoot();

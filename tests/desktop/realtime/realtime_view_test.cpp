@@ -42,6 +42,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -1560,6 +1561,35 @@ TEST_P(RealtimePicture, BloomAndVignettingFollowTheirFormulas)
     const QImage bloomed = presenter.grab(frame, 0);
     for (const auto& [x, y] : {std::pair(1, 0), {0, 2}, {2, 2}})
         EXPECT_NEAR(bloomed.pixelColor(middle + x, middle + y).redF(), 10 * kernel(x, y) / volume, 0.005);
+}
+
+TEST_P(RealtimePicture, APausedViewShowsNoBannerWhileABoxOfTheProgramWaitsForAnAnswer)
+{
+    // As a package's question "Copy files ...?" waits, with the view paused for the work that its answer goes on with.
+    shown();
+    app.render.setPaused(true);
+    const auto picture = [&] {
+        QTest::qWait(50);
+        surface().repaint();
+        return surface().screen()->grabWindow(widget->winId()).toImage();
+    };
+    // The renderer stays paused, so that only the banner comes and goes.
+    app.render.paused = false;
+    const QImage unbannered = picture();
+    app.render.paused = true;
+    const QImage paused = picture();
+    ASSERT_NE(paused, unbannered) << "no banner over a paused view";
+
+    QMessageBox box(QMessageBox::Question, "Open Package", "Copy files?", QMessageBox::Yes | QMessageBox::No,
+                    widget.get());
+    box.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    // Beside the view, so that the banner would keep its place.
+    box.move(widget->frameGeometry().bottomRight() + QPoint(50, 50));
+    EXPECT_EQ(picture(), unbannered) << "\"Paused\" is shown while the box waits";
+    box.done(QMessageBox::Yes);
+    EXPECT_EQ(picture(), paused) << "the banner did not come back once the box had gone";
+    app.render.setPaused(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenGL, RealtimePicture, testing::Bool());

@@ -1644,6 +1644,48 @@ TEST_F(RenderDialog, AJobOfAMovieThatTheSceneKeptNumberedFurtherOnIsFollowedByTh
     EXPECT_EQ(app->configuration->screenshotNumber, 9);
 }
 
+TEST_F(RenderDialog, AJobsSceneFileIsNamedAfterTheStillOrMovieThatItWritesWithNoOtherSuffix)
+{
+    // Jobs taken from the page the user chose, queued or handed to a background run. The background run here is a
+    // program that leaves its job file alone, so that the file's name can be read.
+    ASSERT_FALSE(openTurningScene().isEmpty());
+    queueBesideTheScene();
+    app.render.api->render_paths()->applicationFolder = "/bin";
+    app.render.api->render_paths()->executableName = "true";
+    const QDir scenes(app->configuration->scenesFolder);
+    QWidget window;
+    LumRenderDialog dialog(nullptr);
+    ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
+    QApplication::setActiveWindow(&dialog);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    enum Kind { Still, Movie, FramesOnly };
+    const struct {
+        Kind kind;
+        bool background;
+    } rows[] = {{Still, false}, {Movie, false}, {FramesOnly, false}, {Still, true}, {Movie, true}, {FramesOnly, true}};
+    for (const auto& [kind, background] : rows) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << (background ? " in the background" : " queued"));
+        for (const QString& job : scenes.entryList({"*.ext"}, QDir::Files))
+            QFile::remove(scenes.filePath(job));
+        clickOn(buttonOf(*dialog.mainTab(), kind == Still ? "Still Image" : "Animation"));
+        if (kind != Still) {
+            askForMovie(2);
+            output().video_output = kind == Movie;
+            output().frames_output = kind == FramesOnly;
+        }
+        const QString named = kind == Still ? QString::fromStdString(output().render_filename) : page.videoName();
+        ASSERT_TRUE(background ? dialog.renderInBackground() : dialog.addToQueue())
+            << app.shell.shown.join("\n").toStdString();
+        EXPECT_EQ(scenes.entryList({"*.ext"}, QDir::Files).join(", ").toStdString(), (named + ".ext").toStdString());
+        if (!background) {
+            ASSERT_FALSE(dialog.queueTab()->queue().jobs.isEmpty());
+            EXPECT_THAT(dialog.queueTab()->queue().jobs.last().output.toStdString(),
+                        testing::EndsWith(named.toStdString()))
+                << "the job's output names a picture that nothing writes";
+        }
+    }
+}
+
 TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");

@@ -203,6 +203,10 @@ void LumMainWindow::openBundle(const QString& package)
     QMessageBox question(
         QMessageBox::Question, tr("Open Package"), tr("Copy files to content folder or keep them in a single folder?"),
         QMessageBox::Yes | QMessageBox::No, this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    // The pictures are sorted by their kind of file alone, so that the box says where each kind goes.
+    question.setInformativeText(tr("Copy files puts the scene into the Scenes folder, environment images into the "
+                                   "Environments library and every other picture, a backplate too, into the Textures "
+                                   "library."));
     question.button(QMessageBox::Yes)->setText(tr("Copy files"));
     question.button(QMessageBox::No)->setText(tr("Keep files in a single folder"));
     const bool copyFiles = LumShell::instance().exec(question) == QMessageBox::Yes;

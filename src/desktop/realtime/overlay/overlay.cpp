@@ -176,7 +176,10 @@ void LumRealtimeOverlay::paint(QPainter& painter, const QList<QRect>& covered)
 void LumRealtimeOverlay::drawBanner(QPainter& painter, const QList<QRect>& covered)
 {
     constexpr int large = 40, small = 20;
-    if (context_.renderContext->paused)
+    // A box of the program's own that waits for an answer, such as the question of a package being opened, pauses
+    // the view for the work it belongs to, which goes on once it is answered: "Paused" beside it would read as a
+    // view that has stopped. The banner comes back when the box has gone, if the view is still paused then.
+    if (context_.renderContext->paused && !heldByBox_)
         LumCaptions::drawBanner(painter, size_, tr("Paused"), large, context_.presentationMode, covered);
     else if (context_.environmentDragActive)
         LumCaptions::drawBanner(painter, size_, tr("Set Environment"), large, false, covered);

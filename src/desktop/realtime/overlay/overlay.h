@@ -33,6 +33,9 @@ public:
     /// the covered parts of the view, where other windows of the program lie over it.
     void paint(QPainter& painter, const QList<QRect>& covered = {});
 
+    /// Whether a box or dialog of the program holds the view's window until it is answered.
+    void setHeldByBox(bool held) { heldByBox_ = held; }
+
     /// Both tell whether they have used the event up.
     bool mousePressed(const LumMouse& mouse);
     bool mouseMoved(const LumMouse& mouse);
@@ -67,6 +70,7 @@ private:
     const QIcon performanceIcon_;
     QTimer popupTimer_;
     bool regionEnabled_ = false;
+    bool heldByBox_ = false;
     LumRegionFrame regionFrame_;
     const std::unique_ptr<LumSelectionOutline> outline_;
 };

@@ -93,6 +93,12 @@ void LumRealtimeScene::setViewSize(const QSize& size)
     placePanels();
 }
 
+void LumRealtimeScene::setHeldByBox(bool held)
+{
+    overlay_.setHeldByBox(held);
+    update();
+}
+
 void LumRealtimeScene::placePanels()
 {
     constexpr int welcomeTop = 100, bottomGap = 2;

@@ -18,6 +18,8 @@ public:
 
     void setViewSize(const QSize& size);
     LumRealtimeImage& image() { return image_; }
+    /// Whether a box or dialog of the program holds the view's window until it is answered; the view repaints.
+    void setHeldByBox(bool held);
 
     /// What the banners and messages drawn over the view keep clear of, in the view's pixels: the program's windows
     /// that lie over it and the panels of the scene that are shown, such as the welcome box.

@@ -3982,6 +3982,10 @@ Please check the folder&apos;s permissions and free space.</source>
         <translation>将文件复制到内容文件夹，还是保留在单个文件夹中？</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>“复制文件”会将场景放入“场景”文件夹，将环境图像放入“环境”库，将其他所有图片（包括背景板）放入“纹理”库。</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>复制文件</translation>
     </message>

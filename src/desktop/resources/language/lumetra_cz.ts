@@ -3982,6 +3982,10 @@ Zkontrolujte prosím oprávnění složky a volné místo.</translation>
         <translation>Zkopírovat soubory do složek obsahu, nebo je ponechat v jedné složce?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>„Kopírovat soubory“ uloží scénu do složky Scény, obrázky prostředí do knihovny Prostředí a každý jiný obrázek, i podklad, do knihovny Textury.</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>Kopírovat soubory</translation>
     </message>

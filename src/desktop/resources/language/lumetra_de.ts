@@ -3982,6 +3982,10 @@ Bitte prüfen Sie die Rechte des Ordners und den freien Speicherplatz.</translat
         <translation>Dateien in den Inhaltsordner kopieren oder in einem einzigen Ordner behalten?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>„Dateien kopieren“ legt die Szene in den Ordner „Szenen“, Umgebungsbilder in die Bibliothek „Umgebungen“ und jedes andere Bild, auch ein Hintergrundbild, in die Bibliothek „Texturen“.</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>Dateien kopieren</translation>
     </message>

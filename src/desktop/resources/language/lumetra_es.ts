@@ -3982,6 +3982,10 @@ Compruebe los permisos de la carpeta y el espacio libre.</translation>
         <translation>¿Copiar los archivos a la carpeta de contenido o mantenerlos en una sola carpeta?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>«Copiar archivos» pone la escena en la carpeta Escenas, las imágenes de entorno en la biblioteca Entornos y cualquier otra imagen, también un backplate, en la biblioteca Texturas.</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>Copiar archivos</translation>
     </message>

@@ -3982,6 +3982,10 @@ Veuillez vérifier les autorisations du dossier et l&apos;espace libre.</transla
         <translation>Copier les fichiers dans le dossier de contenu ou les conserver dans un seul dossier&#xa0;?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>« Copier les fichiers » place la scène dans le dossier Scènes, les images d'environnement dans la bibliothèque Environnements et toute autre image, un arrière-plan aussi, dans la bibliothèque Textures.</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>Copier les fichiers</translation>
     </message>

@@ -3982,6 +3982,10 @@ Verificare i permessi della cartella e lo spazio libero.</translation>
         <translation>Copiare i file nella cartella dei contenuti o tenerli in un&apos;unica cartella?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>«Copia file» mette la scena nella cartella Scene, le immagini d'ambiente nella libreria Ambienti e ogni altra immagine, anche un backplate, nella libreria Texture.</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>Copia file</translation>
     </message>

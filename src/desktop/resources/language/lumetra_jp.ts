@@ -3982,6 +3982,10 @@ Please check the folder&apos;s permissions and free space.</source>
         <translation>ファイルをコンテンツ フォルダーにコピーしますか、それとも 1 つのフォルダーにまとめますか?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>「ファイルをコピー」は、シーンを「シーン」フォルダーに、環境画像を「環境」ライブラリに、その他の画像は背景プレートも含めて「テクスチャ」ライブラリに置きます。</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>ファイルをコピー</translation>
     </message>

@@ -3982,6 +3982,10 @@ Please check the folder&apos;s permissions and free space.</source>
         <translation>파일을 콘텐츠 폴더로 복사하시겠습니까, 아니면 한 폴더에 보관하시겠습니까?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>'파일 복사'는 장면을 '장면' 폴더에, 환경 이미지를 '환경' 라이브러리에, 그 밖의 모든 이미지는 백플레이트까지 '텍스처' 라이브러리에 넣습니다.</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>파일 복사</translation>
     </message>

@@ -3982,6 +3982,10 @@ Sprawdź uprawnienia folderu i ilość wolnego miejsca.</translation>
         <translation>Skopiować pliki do folderu zawartości czy zachować je w jednym folderze?</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>„Kopiuj pliki” umieszcza scenę w folderze Sceny, obrazy otoczenia w bibliotece Otoczenia, a każdy inny obraz, także obraz tła, w bibliotece Tekstury.</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>Kopiuj pliki</translation>
     </message>

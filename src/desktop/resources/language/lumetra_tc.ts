@@ -3982,6 +3982,10 @@ Please check the folder&apos;s permissions and free space.</source>
         <translation>要將檔案複製到內容資料夾，還是保留在單一資料夾中？</translation>
     </message>
     <message>
+        <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
+        <translation>「複製檔案」會將場景放入「場景」資料夾，將環境影像放入「環境」庫，將其他所有圖片（包括背景板）放入「紋理」庫。</translation>
+    </message>
+    <message>
         <source>Copy files</source>
         <translation>複製檔案</translation>
     </message>
