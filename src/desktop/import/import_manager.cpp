@@ -57,6 +57,8 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
     api_ = owner_.renderContext->api;
     scene_ = api_->scene();
     const LumCameraContext::Look look = owner_.cameraContext->look();
+    const LumNode* inUse = owner_.sceneModel->activeCamera();
+    movedFromCamera_ = look.moved && inUse ? inUse->name : QString();
 
     bool started = false;
     {
@@ -80,8 +82,9 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
         }
     }
     // The box then shows over what the user had, and nothing that they made has moved, their unsaved view included.
-    if (started && broughtNothing()) {
-        if (bringBack)
+    // An import that was not to adjust the camera leaves that view too.
+    if (started && (broughtNothing() || keepsTheUsersView())) {
+        if (broughtNothing() && bringBack)
             bringBack();
         owner_.cameraContext->restoreLook(look);
     }
@@ -395,7 +398,16 @@ void zevImport_manager::lookThroughTheImportsCamera()
 {
     if (!storedView_.cameraName.isEmpty())
         owner_.cameraContext->useCamera(storedView_.cameraName);
-    else if (const LumNode* camera = owner_.sceneModel->activeCamera(); camera && !framedCamera_)
-        // A view framed on the import stays framed, also when it looked through a stored camera, which keeps its own.
+    else if (const LumNode* camera = owner_.sceneModel->activeCamera();
+             camera && !framedCamera_ && !keepsTheUsersView())
+        // A view framed on the import stays framed, also when it looked through a stored camera, which keeps its own;
+        // so does one that the user had moved away from the camera in use, unless the import was to adjust it.
         owner_.cameraContext->useCamera(camera->name);
+}
+
+bool zevImport_manager::keepsTheUsersView() const
+{
+    const LumNode* camera = owner_.sceneModel->activeCamera();
+    return parm_->addToScene && !broughtNothing() && !framedCamera_ && storedView_.cameraName.isEmpty() && camera &&
+           !movedFromCamera_.isEmpty() && camera->name == movedFromCamera_;
 }

@@ -110,6 +110,10 @@ private:
     void updateApplication();
     /// After an import that brought something: the camera that the scene stored for it, or the one in use.
     void lookThroughTheImportsCamera();
+    /// The import added to the scene, yet neither framed the view nor named a camera of its own, and the camera in
+    /// use is still the one that the user's unsaved view had moved away from: that view stays. A new scene has no
+    /// such view: the camera in use went with the scene before it.
+    bool keepsTheUsersView() const;
 
     // On the import thread
     void run();
@@ -169,6 +173,7 @@ private:
     int requestedLiveLinkPort_ = -1;
     int listeningPort_ = -1;    ///< 0 while the system chooses one
     bool framedCamera_ = false; ///< the view was framed on what this import brought in
+    QString movedFromCamera_;   ///< the camera in use that the view had been moved away from as the import began
     std::atomic<bool> cancelRequested_ = false;
 
     // The import thread's, until it has been joined

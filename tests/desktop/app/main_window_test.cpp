@@ -956,6 +956,56 @@ TEST_F(MainWindow, AnImportThatFailsOrIsCancelledLeavesTheViewWhereTheUserMovedI
     }
 }
 
+TEST_F(MainWindow, AnImportThatIsNotToAdjustTheCameraLeavesTheViewWhereTheUserMovedIt)
+{
+    acceptNextDialog();
+    const QString blue = write("blue.obj", std::string("usemtl Blue\n") + tetrahedron);
+    window->importFile(blue);
+    LumSceneModel& model = *app->sceneModel;
+    model.setActiveCamera(model.addCamera("Close-up"), true);
+    shell.chooseNext({path("drill.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    const QString red = write("red.obj", std::string("usemtl Red\n") + tetrahedron);
+
+    LumCameraContext& camera = *app->cameraContext;
+    const struct {
+        const char* mode;
+        const QString& file;
+        bool adjust;
+    } cases[] = {{"Add to Scene", red, false}, {"Update Geometry", blue, false}, {"Add to Scene", red, true}};
+    for (const auto& [mode, file, adjust] : cases) {
+        SCOPED_TRACE(testing::Message() << mode << (adjust ? ", camera adjusted" : ", camera left alone"));
+        // The user's orbit, away from the stored camera in use.
+        camera.setPosition(camera.position() + zevVector(2, 1, 1));
+        const LumCameraRecord moved = camera.record();
+        ASSERT_TRUE(camera.cameraModified);
+        const unsigned before = triangles();
+
+        shell.chooseNext({file});
+        shell.onNextDialog([&](QDialog& dialog) {
+            clickButton(dialog, mode);
+            for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+                if (box->text() == "Adjust Camera to Look at Geometry")
+                    box->setChecked(adjust);
+            dialog.accept();
+            return dialog.result();
+        });
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->shortcut() == QKeySequence("Ctrl+I"))
+                action->trigger();
+        EXPECT_EQ(triangles(), before + (std::string(mode) == "Add to Scene" ? 4u : 0u)) << "nothing was imported";
+        EXPECT_EQ(model.activeCamera()->name, "Close-up");
+        const double away = length(zevVector(camera.record().position - moved.position));
+        if (adjust) {
+            EXPECT_GT(away, 1e-3) << "the camera was not adjusted to the geometry";
+            continue;
+        }
+        EXPECT_LT(away, 1e-4) << "the view moved";
+        EXPECT_LT(length(zevVector(camera.record().direction - moved.direction)), 1e-4) << "the view turned";
+        EXPECT_TRUE(camera.cameraModified) << "the view no longer counts as moved from the stored camera";
+    }
+}
+
 TEST_F(MainWindow, TheListOfTheScenesMaterialsChoosesNoMaterialOnceTheSceneOfTheMaterialPageHasGone)
 {
     acceptNextDialog();
