@@ -4,6 +4,7 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/node.h"
+#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
 
@@ -340,6 +341,7 @@ void LumTimelineEditor::mousePressEvent(QMouseEvent* event)
     pressed_ = true;
     pressX_ = x;
     pressTime_ = dragMode_ == TrimEnd ? timeline->end() : timeline->start();
+    pressSpan_ = {timeline->start(), timeline->end()};
     if (!isSelected()) {
         context->selectTimeline(timeline);
         context->owner().inputContext->dispatch(LumInput::TimelineSelected,
@@ -448,6 +450,9 @@ void LumTimelineEditor::moveGroup(float proposed)
 
 void LumTimelineEditor::mouseReleaseEvent(QMouseEvent*)
 {
+    // A bar moved or made longer or shorter is no step, but a change that the file keeps.
+    if (pressed_ && std::pair(timeline->start(), timeline->end()) != pressSpan_)
+        context->owner().sceneModel->markChangedWithoutStep();
     pressed_ = false;
     if (dragMode_ == Move)
         setCursor(Qt::OpenHandCursor);

@@ -4,6 +4,8 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <utility>
+
 class LumTimeline;
 class LumTimelineContext;
 class QLabel;
@@ -94,6 +96,8 @@ private:
     bool pressed_ = false;
     int pressX_ = 0;
     float pressTime_ = 0;
+    /// Where the bar began and ended when the mouse was pressed.
+    std::pair<float, float> pressSpan_;
     DragMode dragMode_ = None;
     LumTimelineTip tip_;
 };

@@ -72,6 +72,8 @@ void LumTimelineTree::moveSelectionToFolder(const QString& path)
 {
     for (LumTimeline* timeline : QList(context->selection))
         moveToFolder(path, timeline);
+    if (!context->selection.isEmpty())
+        context->owner().sceneModel->markChangedWithoutStep();
     clearSelection();
     context->clearSelection();
 }
@@ -95,6 +97,8 @@ void LumTimelineTree::renameFolder()
     folderByPath.insert(newPath, folder);
     if (folder->parent)
         refreshPlacement(folder, folder->parent->name());
+    // The folder's name is the label of every animation in it: no step, but a change that the file keeps.
+    context->owner().sceneModel->markChangedWithoutStep();
 }
 
 void LumTimelineTree::deleteAnimations()

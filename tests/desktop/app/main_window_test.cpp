@@ -59,7 +59,9 @@
 #include "desktop/render/vr_page.h"
 #include "desktop/render/without_display.h"
 #include "desktop/timeline/timeline.h"
+#include "desktop/timeline/timeline_bars.h"
 #include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_tree.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
 #include "desktop/widgets/check_box.h"
@@ -256,6 +258,36 @@ protected:
             if (button->text() == text)
                 return button;
         return nullptr;
+    }
+
+    /// An edit that is no undo step, what it keeps while the save question is cancelled, and the text it leaves in the
+    /// file where it leaves one.
+    struct UnsavedEdit {
+        const char* name;
+        std::function<void()> edit;
+        std::function<bool()> kept;
+        const char* written;
+    };
+
+    /// File > New after an edit that `kept` tells of: the save question comes, and Cancel keeps the scene as it is;
+    /// saved, the file holds `written` where one is given, and the scene has nothing more to save.
+    void newAsksAndSaveKeeps(const std::string& file, const std::function<bool()>& kept, const char* written)
+    {
+        shell.shown.clear();
+        press(QKeySequence("Ctrl+N"));
+        EXPECT_TRUE(shell.shown.contains("Save changes"))
+            << "the change would be lost without a question: " << shell.shown.join(", ").toStdString();
+        ASSERT_EQ(app->fileName.toStdString(), path(file.c_str()).toStdString()) << "File > New left the scene";
+        EXPECT_TRUE(kept());
+
+        ASSERT_TRUE(window->saveFile());
+        QFile saved(path(file.c_str()));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        if (written) {
+            EXPECT_TRUE(saved.readAll().contains(written));
+        }
+        app->sceneModel->applyCommands();
+        EXPECT_FALSE(app.api().scene_modified(false, false));
     }
 
     /// Opens the Animation window with the tool bar's button, as the user does, and gives its Animation Wizard
@@ -4338,13 +4370,7 @@ TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThat
     const auto renamed = [&] { return zev_material_find(*app.api().scene(), "Red Two", zevMaterial::InProject); };
     const auto locked = [&] { return app->cameraContext->isLocked(); };
 
-    const struct {
-        const char* name;
-        std::function<void()> edit;
-        /// What is kept while the question is cancelled, and then in the file.
-        std::function<bool()> kept;
-        const char* written;
-    } cases[] = {
+    const UnsavedEdit cases[] = {
         {"a name typed into the name field", typeName, renamed, "\"Red Two\""},
         {"a name typed and saved to the library", saveToLibrary, renamed, "\"Red Two\""},
         {"the view locked", lockTheView, locked, nullptr},
@@ -4360,22 +4386,105 @@ TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThat
         ASSERT_TRUE(kept());
         EXPECT_EQ(app->undo->size(), 0u) << "no step";
 
-        // File > New asks; Cancel keeps the scene as it is.
-        shell.shown.clear();
-        press(QKeySequence("Ctrl+N"));
-        EXPECT_TRUE(shell.shown.contains("Save changes"))
-            << "the change would be lost without a question: " << shell.shown.join(", ").toStdString();
-        EXPECT_EQ(app->fileName.toStdString(), path(file.c_str()).toStdString());
-        EXPECT_TRUE(kept());
+        newAsksAndSaveKeeps(file, kept, written);
+    }
+}
 
-        // Saved, the file holds it, and the scene has nothing more to save.
-        ASSERT_TRUE(window->saveFile());
-        QFile saved(path(file.c_str()));
-        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        if (written) {
-            EXPECT_TRUE(saved.readAll().contains(written));
-        }
-        EXPECT_FALSE(changed());
+TEST_F(MainWindow, AnAnimationRenamedMovedOrRetimedInTheAnimationWindowIsAChangeThatANewSceneAsksToSave)
+{
+    SceneText scene;
+    scene.contents = R"(group "model" { animation "turntable" "spin" { "label" "Intro|100000" } )" +
+                     SceneText::square("a", 11, 0, "1 0 0") + "}";
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    const auto changed = [&] {
+        app->sceneModel->applyCommands();
+        return app.api().scene_modified(false, false);
+    };
+    const auto tree = [&] { return window->findChild<LumTimelineTree*>(); };
+    const auto spin = [&]() -> LumNode* {
+        for (LumNode* node : app->timelineContext->animationTimelines.keys())
+            return node;
+        return nullptr;
+    };
+    const auto answer = [&](const QString& text) {
+        shell.onNextDialog([text](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(text);
+            return int(QDialog::Accepted);
+        });
+    };
+    /// Opens the row's folder and clicks the row's name, as the user does before a menu of the row.
+    const auto pick = [&](LumTimeline* timeline) {
+        QTreeWidgetItem* row = tree()->itemOf(timeline);
+        ASSERT_TRUE(row);
+        if (row->parent())
+            row->parent()->setExpanded(true);
+        const QRect place = tree()->visualItemRect(row);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 40, place.center().y()));
+        ASSERT_EQ(app->timelineContext->selection, QList<LumTimeline*>({timeline}));
+    };
+    // What the user does in the Animation window: the folder renamed from its menu; the turntable put into a new
+    // folder from its menu; its bar dragged to start later.
+    const auto renameFolder = [&] {
+        pick(tree()->folder("Intro"));
+        answer("Start");
+        tree()->renameFolder();
+    };
+    const auto newFolder = [&] {
+        pick(app->timelineContext->timelineOf(spin()));
+        answer("Outro");
+        tree()->addToFolder();
+    };
+    const auto dragBar = [&] {
+        QTreeWidgetItem* row = tree()->itemOf(app->timelineContext->timelineOf(spin()));
+        ASSERT_TRUE(row);
+        row->parent()->setExpanded(true);
+        auto* bar = qobject_cast<LumTimelineEditor*>(tree()->itemWidget(row, LumTimelineTree::BarColumn));
+        ASSERT_TRUE(bar && QTest::qWaitFor([&] { return bar->isVisible(); }, 5000));
+        // The pointer over the bar, pressed, moved to the right and let go.
+        const auto send = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+            const QPoint at(x, bar->height() / 2);
+            QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &event);
+        };
+        // The middle of the bar, where a press takes hold of the whole bar.
+        const LumTimelineContext& times = *app->timelineContext;
+        const float middle = (spin()->animationStart() * 2 + spin()->animationDuration()) / 2;
+        const int from = int((middle - times.scrollTime) / times.secondsPerPixel) + 10;
+        send(QEvent::MouseMove, from, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + 60, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + 60, Qt::NoButton);
+        QCoreApplication::processEvents();
+    };
+    const auto labelled = [&](const char* label) {
+        return [&, label] { return spin() && spin()->animationName().startsWith(label); };
+    };
+    const auto later = [&] { return spin() && spin()->animationStart() > 0; };
+
+    const UnsavedEdit cases[] = {
+        {"the bar dragged later", dragBar, later, nullptr},
+        {"the folder renamed", renameFolder, labelled("Start|"), "\"Start|"},
+        {"the turntable put into a new folder", newFolder, labelled("Outro|"), "\"Outro|"},
+    };
+    int opened = 0;
+    for (const auto& [name, edit, kept, written] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = "spin" + std::to_string(++opened) + ".zsn";
+        window->openScene(write(file.c_str(), scene.text()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return app->fileName == path(file.c_str()) && !app.render.isLoading(); }, 30'000));
+        awaitPicture();
+        ASSERT_TRUE(openAnimationWindow());
+        ASSERT_TRUE(tree() && spin() && tree()->folder("Intro"));
+        ASSERT_FALSE(changed()) << "the scene just opened";
+        ASSERT_FALSE(kept());
+        ASSERT_NO_FATAL_FAILURE(edit());
+        ASSERT_TRUE(kept());
+
+        newAsksAndSaveKeeps(file, kept, written);
+        window->findChild<LumTimelineWindow*>()->close();
     }
 }
 
