@@ -93,6 +93,7 @@ QTreeWidgetItem* LumTimelineTree::newRow(LumFolderTimeline* parent)
 
 void LumTimelineTree::setEditor(QTreeWidgetItem* row, LumTimeline* timeline)
 {
+    removeBar(row); // a bar replaced here is deleted as late as a removed one
     auto* editor = new LumTimelineEditor(nullptr, timeline, context);
     connect(editor, &LumTimelineEditor::editingFinished, this, &LumTimelineTree::onEditorEditFinished);
     setItemWidget(row, BarColumn, editor);

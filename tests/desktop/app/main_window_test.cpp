@@ -4464,9 +4464,9 @@ TEST_F(MainWindow, AnAnimationRenamedMovedOrRetimedInTheAnimationWindowIsAChange
     const auto later = [&] { return spin() && spin()->animationStart() > 0; };
 
     const UnsavedEdit cases[] = {
-        {"the bar dragged later", dragBar, later, nullptr},
         {"the folder renamed", renameFolder, labelled("Start|"), "\"Start|"},
         {"the turntable put into a new folder", newFolder, labelled("Outro|"), "\"Outro|"},
+        {"the bar dragged later", dragBar, later, nullptr},
     };
     int opened = 0;
     for (const auto& [name, edit, kept, written] : cases) {

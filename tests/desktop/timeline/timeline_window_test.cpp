@@ -41,6 +41,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
 
@@ -491,24 +492,37 @@ TEST_F(TimelineWindows, ADropRenumbersTheRowsOfItsFolder)
     EXPECT_EQ(nodes[2]->animationName(), "F|100000");
 }
 
-// A removed row's bar is deleted by the view only when the loop that removed it runs again; a box shown meanwhile,
-// such as that of an import that failed and rebuilt the scene, must not paint it over a timeline that is gone.
-TEST_F(TimelineWindows, TheBarOfARemovedAnimationIsHiddenAtOnce)
+// A bar removed or replaced is deleted by the view only when the loop that removed it runs again; a box shown
+// meanwhile, such as that of an import that failed and rebuilt the scene, must not paint it over a timeline that is
+// gone, nor may the next scene's window.
+TEST_F(TimelineWindows, ABarRemovedOrReplacedIsHiddenAtOnce)
 {
     LumNode* animation = animate("a", "translation", 0, 2);
-    ASSERT_TRUE(animation);
+    ASSERT_TRUE(animation && animate("b", "rotation", 1, 1));
     LumTimelineTree tree(&timeline);
     tree.show();
-    const LumTimeline* shown = timeline.timelineOf(animation);
-    QPointer<LumTimelineEditor> bar;
-    for (LumTimelineEditor* editor : tree.findChildren<LumTimelineEditor*>())
-        if (editor->timeline == shown)
-            bar = editor;
-    ASSERT_TRUE(bar);
-    ASSERT_TRUE(bar->isVisible());
+    /// The bars shown that no row holds.
+    const auto strays = [&] {
+        QSet<QWidget*> held;
+        for (QTreeWidgetItemIterator row(&tree); *row; ++row)
+            held.insert(tree.itemWidget(*row, LumTimelineTree::BarColumn));
+        int count = 0;
+        for (LumTimelineEditor* editor : tree.findChildren<LumTimelineEditor*>())
+            count += editor->isVisible() && !held.contains(editor) ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(strays(), 0);
+
+    tree.ensureFolderPath("Intro");
+    tree.moveToFolder("Intro", timeline.timelineOf(animation));
+    ASSERT_EQ(animation->animationName(), "Intro|100000");
+    EXPECT_EQ(strays(), 0) << "a bar replaced as its row moved into a folder";
 
     timeline.removeAnimation(animation, false);
-    EXPECT_TRUE(!bar || bar->isHidden()) << "the bar would still be painted before the view deletes it";
+    EXPECT_EQ(strays(), 0) << "the bar of an animation removed";
+
+    timeline.clear();
+    EXPECT_EQ(strays(), 0) << "the bars of a scene left";
 }
 
 TEST_F(TimelineWindows, ARowNameCutShortShowsWholeInAToolTip)
