@@ -8,7 +8,9 @@
 #include "libs/utility/shell.h"
 
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -326,7 +328,13 @@ LumEditFolder::LumEditFolder(const QString& path, bool readOnly, bool isDefault,
 {
     setWindowTitle(tr("Edit Folder"));
     setMinimumWidth(400);
-    lumCompletePaths(path_, QDir::Dirs | QDir::NoDotAndDotDot);
+    auto* completer = new QCompleter(this);
+    auto* folders = new QFileSystemModel(completer);
+    folders->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders->setRootPath(QDir::rootPath());
+    completer->setModel(folders);
+    path_->setCompleter(completer);
+    LumShell::passClicksBesideCompletions(completer);
     lumResolveTypedPaths(path_, [] { return QString(); });
     QPushButton* browse = folderButton();
     connect(browse, &QPushButton::clicked, this, &LumEditFolder::editClicked);

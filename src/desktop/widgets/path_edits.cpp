@@ -59,23 +59,6 @@ QValidator::State DirValidator::validate(QString& input, int&) const
     return refuse(input, u"\\?*\"|:<>");
 }
 
-void lumCompletePaths(QLineEdit* edit, QDir::Filters filter)
-{
-    auto* completer = new QCompleter(edit);
-    auto* model = new QFileSystemModel(completer);
-    model->setFilter(filter);
-    model->setRootPath(QDir::rootPath());
-    completer->setModel(model);
-    edit->setCompleter(completer);
-    LumShell::passClicksBesideCompletions(completer);
-    // Before the completer hears of the text: it looks the typed folders up among the entries shown.
-    QObject::connect(edit, &QLineEdit::textChanged, model, [model, filter](const QString& text) {
-        const QDir::Filters wanted = LumShell::namesHiddenEntry(text) ? filter | QDir::Hidden : filter;
-        if (model->filter() != wanted)
-            model->setFilter(wanted);
-    });
-}
-
 LumFileEdit::LumFileEdit(const QString& text)
 {
     setValidator(new FileValidator(this));
@@ -86,14 +69,19 @@ LumDirEdit::LumDirEdit(const QString& initial)
 {
     setBaseFolder(initial);
     setValidator(new DirValidator(this));
-    lumCompletePaths(this);
+    auto* completer = new QCompleter(this);
+    auto* model = new QFileSystemModel(completer);
+    model->setRootPath(QString());
+    completer->setModel(model);
+    setCompleter(completer);
+    LumShell::passClicksBesideCompletions(completer);
     setText(initial);
     // A typed "~" or relative folder is shown whole; an emptied field stands for its default folder and shows it.
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (const QString whole = folder(); whole != text())
             setText(whole);
     });
-    connect(completer(), qOverload<const QString&>(&QCompleter::activated), this, &LumDirEdit::completerActivated);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &LumDirEdit::completerActivated);
 }
 
 void LumDirEdit::setBaseFolder(const QString& folder)

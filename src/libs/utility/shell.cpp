@@ -9,7 +9,6 @@
 #include <QFileSystemModel>
 #include <QHash>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -101,7 +100,6 @@ QStringList LumShell::chooseFiles(QFileDialog& dialog)
     nameOwnFileKinds(dialog);
     fitFileDialog(dialog);
     passClicksBesideCompletions(dialog);
-    showHiddenWhileTyped(dialog);
     return exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -230,26 +228,6 @@ void LumShell::passClicksBesideCompletions(QCompleter* completer)
 {
     if (QAbstractItemView* list = completer->popup())
         list->installEventFilter(new LumCompletionClicks(completer, list));
-}
-
-bool LumShell::namesHiddenEntry(const QString& typed)
-{
-    const QStringList names = QDir::fromNativeSeparators(typed).split('/');
-    return std::ranges::any_of(names,
-                               [](const QString& name) { return name.startsWith('.') && name != "." && name != ".."; });
-}
-
-void LumShell::showHiddenWhileTyped(QFileDialog& dialog)
-{
-    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-    if (!name)
-        return;
-    const QDir::Filters given = dialog.filter();
-    QObject::connect(name, &QLineEdit::textChanged, &dialog, [&dialog, given](const QString& text) {
-        const QDir::Filters wanted = namesHiddenEntry(text) ? given | QDir::Hidden : given;
-        if (dialog.filter() != wanted)
-            dialog.setFilter(wanted);
-    });
 }
 
 void LumShell::fitFileDialog(QFileDialog& dialog)

@@ -40,12 +40,6 @@ public:
     /// Every field of the program that completes its text is given it.
     static void passClicksBesideCompletions(QCompleter* completer);
 
-    /// Whether a typed path names a hidden entry: one of its names begins with a dot. Completions then offer hidden
-    /// entries, as a shell does; the program's own data lies in a hidden folder.
-    static bool namesHiddenEntry(const QString& typed);
-    /// Has a file dialog list and complete hidden entries while its name field holds such a path.
-    static void showHiddenWhileTyped(QFileDialog& dialog);
-
     /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
     /// with what the program said: once in a run for each kind of file that no program shows (web pages, folders,
     /// other files), and in the log after that.

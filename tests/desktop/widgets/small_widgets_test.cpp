@@ -15,19 +15,14 @@
 #include "desktop/widgets/tool_bar.h"
 #include "desktop/widgets/window_place.h"
 #include "engine_api/records/parameter_sets.h"
-#include "libs/utility/shell.h"
-#include "support/temporary_folder.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -90,87 +85,6 @@ TEST(PathEdits, RefuseWhatNoPathMayHold)
     QString empty;
     int position = 0;
     EXPECT_EQ(FileValidator().validate(empty, position), QValidator::Acceptable);
-}
-
-namespace {
-
-/// The completions that a field offers once the text is typed into it a letter at a time, as the folders are listed
-/// in the background while the user types.
-std::string completionsAfterTyping(QLineEdit& edit, const QString& typed)
-{
-    edit.clear();
-    for (const QChar letter : typed) {
-        QTest::keyClicks(&edit, letter);
-        QTest::qWait(5);
-    }
-    QAbstractItemView* list = edit.completer()->popup();
-    if (!QTest::qWaitFor([&] { return list->isVisible() && list->model()->rowCount() > 0; }, 10'000))
-        return "(no completions)";
-    QStringList names;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        names.append(list->model()->index(row, 0).data().toString());
-    return names.join(',').toStdString();
-}
-
-/// A home whose program data lies in a hidden folder, as under ".local/share".
-struct HiddenDataFolder {
-    HiddenDataFolder()
-    {
-        QDir().mkpath(QString::fromStdString(folder / ".local/share/Renderings"));
-        QDir().mkpath(QString::fromStdString(folder / "Desktop"));
-    }
-    TemporaryFolder folder;
-    const QString base = QString::fromStdString(folder.path());
-};
-
-} // namespace
-
-TEST(PathEdits, CompleteInsideAHiddenFolderOnceItsNameIsTyped)
-{
-    const HiddenDataFolder home;
-    LumDirEdit edit;
-    edit.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
-    edit.setFocus();
-    EXPECT_EQ(completionsAfterTyping(edit, home.base + "/.lo"), ".local");
-    EXPECT_EQ(completionsAfterTyping(edit, home.base + "/.local/share/Re"), "Renderings")
-        << "the list stopped at the hidden folder";
-    EXPECT_EQ(completionsAfterTyping(edit, home.base + "/D"), "Desktop");
-    EXPECT_EQ(completionsAfterTyping(edit, home.base + "/.local/sh"), "share");
-    // Without a dot the hidden folders stay out of the way, as in a file dialog.
-    edit.clear();
-    QTest::keyClicks(&edit, home.base + "/");
-    QTest::qWait(200);
-    for (int row = 0; row < edit.completer()->completionModel()->rowCount(); ++row)
-        EXPECT_FALSE(edit.completer()->completionModel()->index(row, 0).data().toString().startsWith('.'));
-
-    // The file dialogs' name field too.
-    class TypingShell final : public LumShell {
-    public:
-        explicit TypingShell(QString typed) : typed_(std::move(typed)) {}
-        int exec(QDialog& dialog) override
-        {
-            dialog.show();
-            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-            if (QTest::qWaitForWindowExposed(&dialog) && name && name->completer()) {
-                // The user types into the dialog's field, which has the keyboard.
-                QApplication::setActiveWindow(&dialog);
-                name->setFocus();
-                offered = completionsAfterTyping(*name, typed_);
-            }
-            return QDialog::Rejected;
-        }
-        std::string offered;
-
-    private:
-        QString typed_;
-    };
-    TypingShell shell(home.base + "/.local/share/Re");
-    QFileDialog dialog(nullptr, "Folder", home.base);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    shell.chooseFiles(dialog);
-    EXPECT_EQ(shell.offered, "Renderings");
 }
 
 TEST(ProgressDialog, StaysOpenOnEscape)
