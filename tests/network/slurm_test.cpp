@@ -59,7 +59,7 @@ TEST(Slurm, TheNetworkQueueRendersAJobAsAStepAndThePictureComesBack)
     zevRT_output_settings output;
     output.render_folder = session.folder / "out";
     output.render_filename = "still.png";
-    output.render_output_type = 5;
+    output.render_output_type = zevRT_OUTPUT_PNG;
     output.render_width = 40;
     output.render_height = 30;
     output.no_wait = true;

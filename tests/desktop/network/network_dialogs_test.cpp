@@ -265,7 +265,7 @@ TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJo
     zevRT_output_settings& output = *app.render.outputSettings;
     output.render_width = 48;
     output.render_height = 32;
-    output.render_output_type = 5;
+    output.render_output_type = zevRT_OUTPUT_PNG;
     // The renderer's folder for job files is taken once per process.
     app.render.api->render_paths()->zsnFilesFolder = app->configuration->scenesFolder.toStdString();
     {

@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(session.start(scene()));
         job.render_folder = session.folder / "out";
         job.render_filename = "still.png";
-        job.render_output_type = 5;
+        job.render_output_type = zevRT_OUTPUT_PNG;
         job.render_width = 40;
         job.render_height = 30;
         job.no_wait = true;
@@ -706,7 +706,7 @@ protected:
         set.width = 80;
         set.height = 60;
         set.iBooksWidget = false;
-        job.render_output_type = 5;
+        job.render_output_type = zevRT_OUTPUT_PNG;
     }
 
     /// Where the red and the green part lie across each view of the set: the middle of their pixels, or -1 where the

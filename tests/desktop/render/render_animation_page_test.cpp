@@ -135,7 +135,7 @@ TEST_F(AnimationPage, NamesTheMovieAndTheFramesAfterTheCounter)
 TEST_F(AnimationPage, ShowingItMakesTheJobAnAnimation)
 {
     page.emplace([this] { return timing; });
-    output().render_output_type = 5;
+    output().render_output_type = zevRT_OUTPUT_PNG;
     output().render_output_alpha = true;
     page->show();
     EXPECT_TRUE(output().animation_rendering);

@@ -947,7 +947,7 @@ TEST_F(RenderDialog, RendersOnlyTheRegionThatWasFramedInTheView)
     app.render.realtimeHeight = 20;
     output().render_width = 80;
     output().render_height = 40;
-    output().render_output_type = 5;
+    output().render_output_type = zevRT_OUTPUT_PNG;
     output().no_wait = true;
     LumRenderDialog dialog(nullptr);
     LumRenderRegionTab& region = *dialog.regionTab();
@@ -1084,7 +1084,7 @@ TEST_F(RenderDialog, HandsTheJobToABackgroundRunThatWritesTheImageAndRemovesTheJ
     app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
     output().render_width = 48;
     output().render_height = 32;
-    output().render_output_type = 5;
+    output().render_output_type = zevRT_OUTPUT_PNG;
     LumRenderDialog dialog(nullptr);
     const WithoutDisplay batchRuns;
     app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
@@ -1260,7 +1260,7 @@ TEST_F(RenderDialog, AStillSentToTheNetworkQueueIsRenderedHereWithTheGuidesEmpty
     app->configuration->networkQueueLocation = LUMETRA_BIN_DIR "/lumetra4_network_queue";
     output().render_width = 40;
     output().render_height = 30;
-    output().render_output_type = 5;
+    output().render_output_type = zevRT_OUTPUT_PNG;
     LumRenderDialog dialog(nullptr);
     dialog.show();
     dialog.mainTab()->setOutputMode(LumRenderMainTab::SendToNetwork);

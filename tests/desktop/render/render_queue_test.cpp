@@ -155,7 +155,7 @@ TEST(RenderQueueTab, ProcessesTheEnabledJobsFromTheirFrozenScenes)
     job.add_to_queue = true;
     for (const char* name : {"first.png", "second.png"}) {
         job.render_filename = name;
-        job.render_output_type = 5;
+        job.render_output_type = zevRT_OUTPUT_PNG;
         job.job_filename = QDir(folder).filePath(QString(name) + ".ext").toStdString();
         ASSERT_TRUE(app.api().render_image(job));
         while (app.api().is_busy())
@@ -332,7 +332,7 @@ TEST(RenderQueueTab, CancellingStopsTheRunningJobAndKeepsIt)
     zevRT_output_settings job = *app.render.outputSettings;
     job.render_folder = app.folder / "out";
     job.render_filename = "slow.png";
-    job.render_output_type = 5;
+    job.render_output_type = zevRT_OUTPUT_PNG;
     job.render_width = 1600;
     job.render_height = 1200;
     job.render_samples = 256;
@@ -351,7 +351,7 @@ TEST(RenderQueueTab, CancellingAMovieEndsItsRunAsStopDoesLeavingNoneOfItsFrames)
     ASSERT_TRUE(app.open());
     zevRT_output_settings job = *app.render.outputSettings;
     job.render_folder = app.folder / "out/frames";
-    job.render_output_type = 5;
+    job.render_output_type = zevRT_OUTPUT_PNG;
     job.render_width = 160;
     job.render_height = 120;
     job.animation_rendering = job.video_output = true;
