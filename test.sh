@@ -8,5 +8,4 @@ preset=${PRESET:-release}
 scripts/install_packages.sh
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-xvfb-run --auto-servernum --server-args='-screen 0 1600x1000x24 -noreset' \
-    ctest --preset "$preset" --parallel "$(nproc)" "$@"
+tests/support/own_display.sh --shared 1600x1000x24 ctest --preset "$preset" --parallel "$(nproc)" "$@"

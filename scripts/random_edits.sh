@@ -23,7 +23,7 @@ export LUMETRA_RANDOM_EDITS=$edits LUMETRA_RANDOM_SEED=$seed
 echo "$edits edits with seed $seed, at most $seconds s"
 start=$SECONDS
 status=0
-timeout --kill-after=30 "$seconds" xvfb-run -a "$build/tests/bin/desktop_tests" \
+timeout --kill-after=30 "$seconds" tests/support/own_display.sh 1600x1000x24 "$build/tests/bin/desktop_tests" \
     --gtest_filter='RandomEdits.*' || status=$?
 echo "took $((SECONDS - start)) s"
 ((status != 124)) || echo "hung: no end within $seconds s"
