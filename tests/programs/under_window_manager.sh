@@ -25,6 +25,6 @@ if ! command -v openbox >/dev/null; then
     echo "openbox is not installed: skipped" >&2
     exit 0
 fi
-openbox --config-file /dev/null >/dev/null 2>&1 &
+openbox >/dev/null 2>&1 &
 manager=$!
 
