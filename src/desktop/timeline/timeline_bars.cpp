@@ -341,7 +341,7 @@ void LumTimelineEditor::mousePressEvent(QMouseEvent* event)
     pressed_ = true;
     pressX_ = x;
     pressTime_ = dragMode_ == TrimEnd ? timeline->end() : timeline->start();
-    pressSpan_ = {timeline->start(), timeline->end()};
+    step_.emplace(*context, dragMode_ == Move ? LumUndo::Act::MoveAnimation : LumUndo::Act::StretchAnimation);
     if (!isSelected()) {
         context->selectTimeline(timeline);
         context->owner().inputContext->dispatch(LumInput::TimelineSelected,
@@ -450,9 +450,7 @@ void LumTimelineEditor::moveGroup(float proposed)
 
 void LumTimelineEditor::mouseReleaseEvent(QMouseEvent*)
 {
-    // A bar moved or made longer or shorter is no step, but a change that the file keeps.
-    if (pressed_ && std::pair(timeline->start(), timeline->end()) != pressSpan_)
-        context->owner().sceneModel->markChangedWithoutStep();
+    step_.reset();
     pressed_ = false;
     if (dragMode_ == Move)
         setCursor(Qt::OpenHandCursor);

@@ -38,6 +38,7 @@ LumTimelineTree::LumTimelineTree(LumTimelineContext* context)
     connect(context, &Context::removeTimeline, this, &LumTimelineTree::onRemoveTimeline);
     connect(context, &Context::timelineChanged, this, &LumTimelineTree::onTimelineChanged);
     connect(context, &Context::clearTimeline, this, &LumTimelineTree::clearTimeline);
+    connect(context, &Context::foldersRestored, this, &LumTimelineTree::restoreFolders);
     connect(this, &QTreeWidget::itemClicked, this, &LumTimelineTree::onItemClicked);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
 
@@ -144,6 +145,18 @@ void LumTimelineTree::onNewTimeline(LumTimeline* timeline, LumFolderTimeline* pa
         moveToFolder(path, timeline);
     }
     context->setWorkAreaEnd(context->rootTimeline->end());
+}
+
+void LumTimelineTree::restoreFolders(const QStringList& folders)
+{
+    for (const QString& key : folders) {
+        int order = 0;
+        const QString path = LumTimeline::splitFolderKey(key, &order);
+        if (LumFolderTimeline* folder = ensureFolderPath(path)) {
+            folder->setOrder(order);
+            updateSortKey(folder);
+        }
+    }
 }
 
 LumFolderTimeline* LumTimelineTree::ensureFolderPath(const QString& path)

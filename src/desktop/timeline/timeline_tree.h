@@ -81,6 +81,8 @@ public slots:
     void onTimelineChanged(LumTimeline* timeline);
     void onEditorEditFinished() {}
     void clearTimeline();
+    /// Makes the folders of "path|order" keys that no animation's key made, and gives each folder its order.
+    void restoreFolders(const QStringList& folders);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
