@@ -157,6 +157,11 @@ void LumTimelineTree::restoreFolders(const QStringList& folders)
             updateSortKey(folder);
         }
     }
+    // The rows were made again for an undo: the folders that were open stay open.
+    for (const QString& path : std::as_const(openFolders_)) {
+        if (QTreeWidgetItem* row = itemOfTimeline.value(folderByPath.value(path)))
+            row->setExpanded(true);
+    }
 }
 
 LumFolderTimeline* LumTimelineTree::ensureFolderPath(const QString& path)
@@ -334,6 +339,11 @@ void LumTimelineTree::onTimelineChanged(LumTimeline* timeline)
 
 void LumTimelineTree::clearTimeline()
 {
+    openFolders_.clear();
+    for (auto folder = folderByPath.cbegin(); folder != folderByPath.cend(); ++folder) {
+        if (const QTreeWidgetItem* row = itemOfTimeline.value(folder.value()); row && row->isExpanded())
+            openFolders_ << folder.key();
+    }
     for (QTreeWidgetItem* row : std::as_const(itemOfTimeline))
         removeBar(row);
     clear();

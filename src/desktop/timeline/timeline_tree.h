@@ -125,5 +125,7 @@ private:
 
     /// Folders that left the timeline. Their rows are gone, but a signal may still name them.
     std::vector<std::unique_ptr<LumFolderTimeline>> retiredFolders_;
+    /// The paths of the folders whose rows were open when the rows were last cleared.
+    QStringList openFolders_;
     QSet<LumFolderTimeline*> retired_;
 };
