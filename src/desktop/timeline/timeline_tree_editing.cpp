@@ -177,6 +177,9 @@ QList<LumNode*> LumTimelineTree::copyAnimations(const QList<LumNode*>& nodes, bo
 
 void LumTimelineTree::copySelection(bool mirror)
 {
+    // The copies of each folder are steps of their own, which this one step holds together.
+    const LumUndo::Group whole(*context->owner().undo);
+    const LumTimelineStep step(*context, mirror ? LumUndo::Act::MirrorAnimations : LumUndo::Act::DuplicateAnimations);
     QList<LumNode*> nodes;
     for (LumTimeline* timeline : QList(context->selection)) {
         if (timeline->isFolder())

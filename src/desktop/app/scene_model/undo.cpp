@@ -88,8 +88,10 @@ constexpr const char* actNames[] = {
     QT_TRANSLATE_NOOP("LumUndo", "Add Sub-folder"),
     QT_TRANSLATE_NOOP("LumUndo", "Arrange Animations"),
     QT_TRANSLATE_NOOP("LumUndo", "Delete Animation"),
+    QT_TRANSLATE_NOOP("LumUndo", "Duplicate Animation"),
+    QT_TRANSLATE_NOOP("LumUndo", "Mirror Animation"),
 };
-static_assert(std::size(actNames) == size_t(LumUndo::Act::DeleteAnimations) + 1);
+static_assert(std::size(actNames) == size_t(LumUndo::Act::MirrorAnimations) + 1);
 
 const TypeInfo& infoOf(int type)
 {
@@ -515,8 +517,16 @@ QString LumUndo::topName() const
 {
     if (history_.empty())
         return {};
+    // A step of several elements is named after the act that began it.
     const LumUndo_elem& newest = *history_.back();
-    return newest.act == Act::OfType ? typeName(newest.type) : actName(newest.act);
+    Act act = newest.act;
+    for (auto element = history_.rbegin(); newest.groupId != -1 && element != history_.rend(); ++element) {
+        if ((*element)->groupId != newest.groupId)
+            break;
+        if ((*element)->act != Act::OfType)
+            act = (*element)->act;
+    }
+    return act == Act::OfType ? typeName(newest.type) : actName(act);
 }
 
 QString LumUndo::actName(Act act)

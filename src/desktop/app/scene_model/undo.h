@@ -101,6 +101,8 @@ public:
         AddSubFolder,
         ArrangeAnimations,
         DeleteAnimations,
+        DuplicateAnimations,
+        MirrorAnimations,
     };
 
     /// Keeps a group open for as long as it lives.

@@ -8337,6 +8337,14 @@ Please create or activate an animation to use this feature.</source>
         <translation>删除动画</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>复制动画</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>镜像动画</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重置</translation>
     </message>

@@ -8341,6 +8341,14 @@ Pro použití této funkce vytvořte nebo aktivujte animaci.</translation>
         <translation>Smazat animaci</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>Duplikovat animaci</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Zrcadlit animaci</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Resetování</translation>
     </message>

@@ -8339,6 +8339,14 @@ Bitte erstellen oder aktivieren Sie eine Animation, um diese Funktion zu nutzen.
         <translation>Animation löschen</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>Animation duplizieren</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Animation spiegeln</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>

@@ -8339,6 +8339,14 @@ Cree o active una animación para usar esta función.</translation>
         <translation>Eliminar animación</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>Duplicar animación</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Reflejar animación</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>

@@ -8339,6 +8339,14 @@ Veuillez créer ou activer une animation pour utiliser cette fonction.</translat
         <translation>Supprimer l&apos;animation</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>Dupliquer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Refléter l&apos;animation</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Réinitialisation</translation>
     </message>

@@ -8339,6 +8339,14 @@ Creare o attivare un&apos;animazione per usare questa funzione.</translation>
         <translation>Elimina animazione</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>Duplica animazione</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Specchia animazione</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Reimposta</translation>
     </message>

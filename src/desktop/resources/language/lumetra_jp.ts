@@ -8337,6 +8337,14 @@ Please create or activate an animation to use this feature.</source>
         <translation>アニメーションを削除</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>アニメーションを複製</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>アニメーションを反転</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>

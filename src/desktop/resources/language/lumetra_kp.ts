@@ -8337,6 +8337,14 @@ Please create or activate an animation to use this feature.</source>
         <translation>애니메이션 삭제</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>애니메이션 복제</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>애니메이션 반전</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>

@@ -8341,6 +8341,14 @@ Utwórz lub uaktywnij animację, aby użyć tej funkcji.</translation>
         <translation>Usuń animację</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>Powiel animację</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Odbij animację</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>

@@ -8337,6 +8337,14 @@ Please create or activate an animation to use this feature.</source>
         <translation>刪除動畫</translation>
     </message>
     <message>
+        <source>Duplicate Animation</source>
+        <translation>再製動畫</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>鏡像動畫</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
