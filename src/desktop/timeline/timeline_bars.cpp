@@ -4,7 +4,6 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/node.h"
-#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
 

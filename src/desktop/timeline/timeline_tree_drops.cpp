@@ -1,7 +1,5 @@
 #include "core/scene/hierarchy/animation.h"
-#include "desktop/app/context.h"
 #include "desktop/app/scene_model/node.h"
-#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_step.h"
