@@ -4,7 +4,6 @@
 #include "desktop/app/input_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/node.h"
-#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
 
@@ -341,7 +340,7 @@ void LumTimelineEditor::mousePressEvent(QMouseEvent* event)
     pressed_ = true;
     pressX_ = x;
     pressTime_ = dragMode_ == TrimEnd ? timeline->end() : timeline->start();
-    pressSpan_ = {timeline->start(), timeline->end()};
+    step_.emplace(*context, dragMode_ == Move ? LumUndo::Act::MoveAnimation : LumUndo::Act::StretchAnimation);
     if (!isSelected()) {
         context->selectTimeline(timeline);
         context->owner().inputContext->dispatch(LumInput::TimelineSelected,
@@ -450,9 +449,7 @@ void LumTimelineEditor::moveGroup(float proposed)
 
 void LumTimelineEditor::mouseReleaseEvent(QMouseEvent*)
 {
-    // A bar moved or made longer or shorter is no step, but a change that the file keeps.
-    if (pressed_ && std::pair(timeline->start(), timeline->end()) != pressSpan_)
-        context->owner().sceneModel->markChangedWithoutStep();
+    step_.reset();
     pressed_ = false;
     if (dragMode_ == Move)
         setCursor(Qt::OpenHandCursor);

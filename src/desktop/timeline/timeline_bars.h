@@ -1,9 +1,12 @@
 #pragma once
 
+#include "desktop/timeline/timeline_step.h"
+
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 class LumTimeline;
@@ -96,8 +99,8 @@ private:
     bool pressed_ = false;
     int pressX_ = 0;
     float pressTime_ = 0;
-    /// Where the bar began and ended when the mouse was pressed.
-    std::pair<float, float> pressSpan_;
+    /// The step that the drag makes, from the press to the release.
+    std::optional<LumTimelineStep> step_;
     DragMode dragMode_ = None;
     LumTimelineTip tip_;
 };

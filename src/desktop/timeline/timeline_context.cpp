@@ -1,16 +1,20 @@
 #include "desktop/timeline/timeline_context.h"
 
+#include "core/scene/hierarchy/animation.h"
 #include "desktop/animation/time_values.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
+#include "desktop/app/scene_model/undo.h"
 #include "desktop/timeline/timeline.h"
 #include "engine_api/api.h"
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -339,6 +343,79 @@ void LumTimelineContext::animationChanged(LumNode* node)
 {
     if (LumAnimationTimeline* bar = animationTimelines.value(node))
         emit timelineChanged(bar);
+}
+
+std::vector<LumAnimationPlace> LumTimelineContext::places() const
+{
+    std::vector<LumAnimationPlace> places;
+    const auto note = [&](LumNode* node) {
+        if (std::ranges::any_of(places, [&](const LumAnimationPlace& place) { return place.node == node; }))
+            return;
+        const zevAnimation* animation = node->animation();
+        places.push_back({node, node->animationStart(), node->animationDuration(), node->animationName(),
+                          animation ? animation->order : -1, node->hidden, node->deleted});
+    };
+    // The nodes of the bars first, so that the same members of their groups have the bars again.
+    const QList<LumNode*> nodes = animationTimelines.keys();
+    for (LumNode* node : nodes)
+        note(node);
+    for (LumNode* node : nodes) {
+        if (const int group = node->animationId(); group != -1) {
+            for (LumNode* member : owner_.sceneModel->animationsInGroup(group, true))
+                note(member);
+        }
+    }
+    return places;
+}
+
+QStringList LumTimelineContext::folderKeys() const
+{
+    QStringList keys;
+    const std::function<void(LumTimeline&)> collect = [&](LumTimeline& folder) {
+        for (LumTimeline* child : folder.children()) {
+            if (!child->isFolder())
+                continue;
+            QString key = child->name();
+            LumTimeline::setFolderKeyOrder(key, static_cast<const LumFolderTimeline*>(child)->order());
+            keys << key;
+            collect(*child);
+        }
+    };
+    collect(*rootTimeline);
+    return keys;
+}
+
+void LumTimelineContext::restorePlaces(const std::vector<LumAnimationPlace>& places, const QStringList& folders)
+{
+    bool rearranged = folders != folderKeys();
+    for (const LumAnimationPlace& place : places) {
+        LumNode& node = *place.node;
+        zevAnimation* animation = node.animation();
+        rearranged |= node.animationName() != place.label || (animation && animation->order != place.order) ||
+                      node.hidden != place.hidden || node.deleted != place.deleted;
+        node.setAnimationStart(place.start);
+        node.setAnimationDuration(place.duration);
+        node.setAnimationName(place.label);
+        if (animation)
+            animation->order = place.order;
+        node.setHidden(place.hidden);
+        node.setDeleted(place.deleted);
+    }
+    if (rearranged) {
+        // The folders live in the labels of the animations: the bars made again take their folders and places.
+        const QList<LumNode*> shown = animationTimelines.keys();
+        clear();
+        for (const LumAnimationPlace& place : places)
+            addAnimation(place.node);
+        for (LumNode* node : shown)
+            addAnimation(node);
+        emit foldersRestored(folders);
+    } else {
+        for (LumAnimationTimeline* bar : std::as_const(animationTimelines))
+            emit timelineChanged(bar);
+    }
+    owner_.sceneModel->setAnimationTime(currentTime);
+    dispatch(LumInput::AnimationPropertiesChanged);
 }
 
 int LumTimelineContext::animationCount() const

@@ -6,7 +6,11 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QStringList>
 
+#include <vector>
+
+struct LumAnimationPlace;
 class LumAnimationTimeline;
 class LumContext;
 class LumFolderTimeline;
@@ -70,6 +74,13 @@ public:
     void removeAnimation(LumNode* node, bool notify);
     void animationChanged(LumNode* node);
 
+    /// Where the animations of the bars stand, with the other members of their groups, deleted ones among them.
+    std::vector<LumAnimationPlace> places() const;
+    /// Every folder, the empty ones among them, as "path|order".
+    QStringList folderKeys() const;
+    /// Puts the animations back where `places` has them, and the bars and folders with them.
+    void restorePlaces(const std::vector<LumAnimationPlace>& places, const QStringList& folders);
+
     /// The bars whose animations are not hidden.
     int animationCount() const;
     LumAnimationTimeline* timelineOf(LumNode* node) const { return animationTimelines.value(node); }
@@ -117,6 +128,8 @@ signals:
     void timelineChanged(LumTimeline* timeline);
     void timelineUpdated(LumTimeline* timeline);
     void clearTimeline();
+    /// The bars were made again from their animations: the folders that no animation names are to come back too.
+    void foldersRestored(const QStringList& folders);
 
 private:
     void onPlaybackTimerTimeout();

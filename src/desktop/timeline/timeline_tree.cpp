@@ -38,6 +38,7 @@ LumTimelineTree::LumTimelineTree(LumTimelineContext* context)
     connect(context, &Context::removeTimeline, this, &LumTimelineTree::onRemoveTimeline);
     connect(context, &Context::timelineChanged, this, &LumTimelineTree::onTimelineChanged);
     connect(context, &Context::clearTimeline, this, &LumTimelineTree::clearTimeline);
+    connect(context, &Context::foldersRestored, this, &LumTimelineTree::restoreFolders);
     connect(this, &QTreeWidget::itemClicked, this, &LumTimelineTree::onItemClicked);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
 
@@ -144,6 +145,23 @@ void LumTimelineTree::onNewTimeline(LumTimeline* timeline, LumFolderTimeline* pa
         moveToFolder(path, timeline);
     }
     context->setWorkAreaEnd(context->rootTimeline->end());
+}
+
+void LumTimelineTree::restoreFolders(const QStringList& folders)
+{
+    for (const QString& key : folders) {
+        int order = 0;
+        const QString path = LumTimeline::splitFolderKey(key, &order);
+        if (LumFolderTimeline* folder = ensureFolderPath(path)) {
+            folder->setOrder(order);
+            updateSortKey(folder);
+        }
+    }
+    // The rows were made again for an undo: the folders that were open stay open.
+    for (const QString& path : std::as_const(openFolders_)) {
+        if (QTreeWidgetItem* row = itemOfTimeline.value(folderByPath.value(path)))
+            row->setExpanded(true);
+    }
 }
 
 LumFolderTimeline* LumTimelineTree::ensureFolderPath(const QString& path)
@@ -321,6 +339,11 @@ void LumTimelineTree::onTimelineChanged(LumTimeline* timeline)
 
 void LumTimelineTree::clearTimeline()
 {
+    openFolders_.clear();
+    for (auto folder = folderByPath.cbegin(); folder != folderByPath.cend(); ++folder) {
+        if (const QTreeWidgetItem* row = itemOfTimeline.value(folder.value()); row && row->isExpanded())
+            openFolders_ << folder.key();
+    }
     for (QTreeWidgetItem* row : std::as_const(itemOfTimeline))
         removeBar(row);
     clear();

@@ -81,6 +81,8 @@ public slots:
     void onTimelineChanged(LumTimeline* timeline);
     void onEditorEditFinished() {}
     void clearTimeline();
+    /// Makes the folders of "path|order" keys that no animation's key made, and gives each folder its order.
+    void restoreFolders(const QStringList& folders);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -123,5 +125,7 @@ private:
 
     /// Folders that left the timeline. Their rows are gone, but a signal may still name them.
     std::vector<std::unique_ptr<LumFolderTimeline>> retiredFolders_;
+    /// The paths of the folders whose rows were open when the rows were last cleared.
+    QStringList openFolders_;
     QSet<LumFolderTimeline*> retired_;
 };

@@ -1,9 +1,8 @@
 #include "core/scene/hierarchy/animation.h"
-#include "desktop/app/context.h"
 #include "desktop/app/scene_model/node.h"
-#include "desktop/app/scene_model/scene_model.h"
 #include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_step.h"
 #include "desktop/timeline/timeline_tree.h"
 
 #include <QDrag>
@@ -205,14 +204,13 @@ void LumTimelineTree::dropEvent(QDropEvent* event)
         key = orderOf(target);
     }
 
-    bool movedAny = false;
+    const LumTimelineStep step(*context, LumUndo::Act::ArrangeAnimations);
     for (LumTimeline* moved : QList(context->selection)) {
         if (moved == target)
             continue;
         if (moved->isFolder()) {
             if (target->canAdopt(moved) || !dropInto) {
                 dropFolder(static_cast<LumFolderTimeline*>(moved), target, row, key);
-                movedAny = true;
             }
             continue;
         }
@@ -234,11 +232,7 @@ void LumTimelineTree::dropEvent(QDropEvent* event)
         const QString oldParent = moved->parent ? moved->parent->name() : QString();
         target->adopt(moved);
         refreshFolderCheckState(oldParent);
-        movedAny = true;
     }
-    // A new order or folder is no step, but a change that the file keeps.
-    if (movedAny)
-        context->owner().sceneModel->markChangedWithoutStep();
     event->accept();
     syncSelectionToContext();
     stopAutoScroll();

@@ -4,6 +4,7 @@
 #include "desktop/library/library_page.h"
 #include "desktop/timeline/timeline.h"
 #include "desktop/timeline/timeline_context.h"
+#include "desktop/timeline/timeline_step.h"
 #include "desktop/timeline/timeline_tree.h"
 #include "libs/utility/shell.h"
 
@@ -55,6 +56,7 @@ void LumTimelineTree::createFolderFromSelection(bool topLevel)
     const QString parentPath =
         context->selection.isEmpty() ? QString() : folderOf(context->selection.first(), context->rootTimeline->name());
     const QString path = topLevel ? name : LumTimeline::joinPath(parentPath, name);
+    const LumTimelineStep step(*context, topLevel ? LumUndo::Act::AddToFolder : LumUndo::Act::AddSubFolder);
     LumFolderTimeline* folder = ensureFolderPath(path);
     if (folder) {
         if (folder->order() == 0)
@@ -72,8 +74,6 @@ void LumTimelineTree::moveSelectionToFolder(const QString& path)
 {
     for (LumTimeline* timeline : QList(context->selection))
         moveToFolder(path, timeline);
-    if (!context->selection.isEmpty())
-        context->owner().sceneModel->markChangedWithoutStep();
     clearSelection();
     context->clearSelection();
 }
@@ -92,13 +92,12 @@ void LumTimelineTree::renameFolder()
         LumShell::warning(this, tr("Rename folder"), tr("A folder of that name exists already."));
         return;
     }
+    const LumTimelineStep step(*context, LumUndo::Act::RenameFolder);
     folderByPath.remove(oldPath);
     folder->setName(newPath);
     folderByPath.insert(newPath, folder);
     if (folder->parent)
         refreshPlacement(folder, folder->parent->name());
-    // The folder's name is the label of every animation in it: no step, but a change that the file keeps.
-    context->owner().sceneModel->markChangedWithoutStep();
 }
 
 void LumTimelineTree::deleteAnimations()
@@ -113,8 +112,10 @@ void LumTimelineTree::deleteAnimations()
     if (LumShell::instance().exec(question) != QDialog::Accepted)
         return;
 
+    // The animations stay in the scene, switched off and deleted, as a deleted part does, so that the step can give
+    // them back with their folders.
+    const LumTimelineStep step(*context, LumUndo::Act::DeleteAnimations);
     LumUndo& undo = *context->owner().undo;
-    undo.beginGroup();
     const bool wasApplying = undo.applying();
     undo.setApplying(true);
     // Removing an animation deletes its timeline, so what each one is is known before the first goes.
@@ -132,7 +133,6 @@ void LumTimelineTree::deleteAnimations()
         if (node->animationId() != -1)
             members = model.animationsInGroup(node->animationId(), true);
         context->removeAnimation(node, true);
-        // Hidden and deleted: the animation stays in the scene, switched off, as a deleted part does.
         for (LumNode* member : members) {
             member->setHidden(true);
             member->setDeleted(true);
@@ -147,7 +147,6 @@ void LumTimelineTree::deleteAnimations()
         refreshFolderCheckState(parentName);
     }
     undo.setApplying(wasApplying);
-    undo.endGroup();
     context->setWorkAreaEnd(context->rootTimeline->end());
 }
 
@@ -178,6 +177,9 @@ QList<LumNode*> LumTimelineTree::copyAnimations(const QList<LumNode*>& nodes, bo
 
 void LumTimelineTree::copySelection(bool mirror)
 {
+    // The copies of each folder are steps of their own, which this one step holds together.
+    const LumUndo::Group whole(*context->owner().undo);
+    const LumTimelineStep step(*context, mirror ? LumUndo::Act::MirrorAnimations : LumUndo::Act::DuplicateAnimations);
     QList<LumNode*> nodes;
     for (LumTimeline* timeline : QList(context->selection)) {
         if (timeline->isFolder())

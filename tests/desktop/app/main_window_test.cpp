@@ -1,5 +1,6 @@
 #include "desktop/app/main_window/main_window.h"
 
+#include "core/scene/hierarchy/animation.h"
 #include "core/scene/image/image_db.h"
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/messages.h"
@@ -305,6 +306,55 @@ protected:
             if (button->text() == "Animation Wizard")
                 return button;
         return nullptr;
+    }
+
+    LumTimelineTree* timelineTree() const { return window->findChild<LumTimelineTree*>(); }
+
+    /// Opens the row's folder and clicks the row's name, as the user does before a menu of the row.
+    void pickRow(LumTimeline* timeline) const
+    {
+        QTreeWidgetItem* row = timelineTree()->itemOf(timeline);
+        ASSERT_TRUE(row);
+        if (row->parent())
+            row->parent()->setExpanded(true);
+        const QRect place = timelineTree()->visualItemRect(row);
+        QTest::mouseClick(timelineTree()->viewport(), Qt::LeftButton, {},
+                          QPoint(place.left() + 40, place.center().y()));
+        ASSERT_EQ(app->timelineContext->selection, QList<LumTimeline*>({timeline}));
+    }
+
+    /// The next input dialog gets the text and OK.
+    void answerText(const QString& text)
+    {
+        shell.onNextDialog([text](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(text);
+            return int(QDialog::Accepted);
+        });
+    }
+
+    /// The pointer pressed on the bar at a time of it (its middle, or one of its edges), moved right by `pixels` and
+    /// let go.
+    void dragBar(LumTimeline* timeline, float at, int pixels) const
+    {
+        QTreeWidgetItem* row = timelineTree()->itemOf(timeline);
+        ASSERT_TRUE(row);
+        if (row->parent())
+            row->parent()->setExpanded(true);
+        auto* bar = qobject_cast<LumTimelineEditor*>(timelineTree()->itemWidget(row, LumTimelineTree::BarColumn));
+        ASSERT_TRUE(bar && QTest::qWaitFor([&] { return bar->isVisible(); }, 5000));
+        const auto send = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+            const QPoint point(x, bar->height() / 2);
+            QMouseEvent event(type, point, bar->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &event);
+        };
+        const LumTimelineContext& times = *app->timelineContext;
+        const int from = int((at - times.scrollTime) / times.secondsPerPixel) + 10;
+        send(QEvent::MouseMove, from, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + pixels / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, from + pixels, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + pixels, Qt::NoButton);
+        QCoreApplication::processEvents();
     }
 
     /// The Edit menu's Undo entry and its menu.
@@ -4402,61 +4452,26 @@ TEST_F(MainWindow, AnAnimationRenamedMovedOrRetimedInTheAnimationWindowIsAChange
         app->sceneModel->applyCommands();
         return app.api().scene_modified(false, false);
     };
-    const auto tree = [&] { return window->findChild<LumTimelineTree*>(); };
     const auto spin = [&]() -> LumNode* {
         for (LumNode* node : app->timelineContext->animationTimelines.keys())
             return node;
         return nullptr;
     };
-    const auto answer = [&](const QString& text) {
-        shell.onNextDialog([text](QDialog& dialog) {
-            static_cast<QInputDialog&>(dialog).setTextValue(text);
-            return int(QDialog::Accepted);
-        });
-    };
-    /// Opens the row's folder and clicks the row's name, as the user does before a menu of the row.
-    const auto pick = [&](LumTimeline* timeline) {
-        QTreeWidgetItem* row = tree()->itemOf(timeline);
-        ASSERT_TRUE(row);
-        if (row->parent())
-            row->parent()->setExpanded(true);
-        const QRect place = tree()->visualItemRect(row);
-        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 40, place.center().y()));
-        ASSERT_EQ(app->timelineContext->selection, QList<LumTimeline*>({timeline}));
-    };
     // What the user does in the Animation window: the folder renamed from its menu; the turntable put into a new
     // folder from its menu; its bar dragged to start later.
     const auto renameFolder = [&] {
-        pick(tree()->folder("Intro"));
-        answer("Start");
-        tree()->renameFolder();
+        pickRow(timelineTree()->folder("Intro"));
+        answerText("Start");
+        timelineTree()->renameFolder();
     };
     const auto newFolder = [&] {
-        pick(app->timelineContext->timelineOf(spin()));
-        answer("Outro");
-        tree()->addToFolder();
+        pickRow(app->timelineContext->timelineOf(spin()));
+        answerText("Outro");
+        timelineTree()->addToFolder();
     };
     const auto dragBar = [&] {
-        QTreeWidgetItem* row = tree()->itemOf(app->timelineContext->timelineOf(spin()));
-        ASSERT_TRUE(row);
-        row->parent()->setExpanded(true);
-        auto* bar = qobject_cast<LumTimelineEditor*>(tree()->itemWidget(row, LumTimelineTree::BarColumn));
-        ASSERT_TRUE(bar && QTest::qWaitFor([&] { return bar->isVisible(); }, 5000));
-        // The pointer over the bar, pressed, moved to the right and let go.
-        const auto send = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
-            const QPoint at(x, bar->height() / 2);
-            QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(bar, &event);
-        };
-        // The middle of the bar, where a press takes hold of the whole bar.
-        const LumTimelineContext& times = *app->timelineContext;
-        const float middle = (spin()->animationStart() * 2 + spin()->animationDuration()) / 2;
-        const int from = int((middle - times.scrollTime) / times.secondsPerPixel) + 10;
-        send(QEvent::MouseMove, from, Qt::NoButton);
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        send(QEvent::MouseMove, from + 60, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, from + 60, Qt::NoButton);
-        QCoreApplication::processEvents();
+        this->dragBar(app->timelineContext->timelineOf(spin()),
+                      spin()->animationStart() + spin()->animationDuration() / 2, 60);
     };
     const auto labelled = [&](const char* label) {
         return [&, label] { return spin() && spin()->animationName().startsWith(label); };
@@ -4477,7 +4492,7 @@ TEST_F(MainWindow, AnAnimationRenamedMovedOrRetimedInTheAnimationWindowIsAChange
             QTest::qWaitFor([&] { return app->fileName == path(file.c_str()) && !app.render.isLoading(); }, 30'000));
         awaitPicture();
         ASSERT_TRUE(openAnimationWindow());
-        ASSERT_TRUE(tree() && spin() && tree()->folder("Intro"));
+        ASSERT_TRUE(timelineTree() && spin() && timelineTree()->folder("Intro"));
         ASSERT_FALSE(changed()) << "the scene just opened";
         ASSERT_FALSE(kept());
         ASSERT_NO_FATAL_FAILURE(edit());
@@ -4485,6 +4500,166 @@ TEST_F(MainWindow, AnAnimationRenamedMovedOrRetimedInTheAnimationWindowIsAChange
 
         newAsksAndSaveKeeps(file, kept, written);
         window->findChild<LumTimelineWindow*>()->close();
+    }
+}
+
+TEST_F(MainWindow, EveryEditOfTheAnimationWindowIsOneStepThatCtrlZTakesBackWhole)
+{
+    SceneText scene;
+    scene.contents =
+        R"(group "model" { animation "turntable" "spin" { "label" "Intro|100000", "start_time" 1.0, "duration" 2.0 } )" +
+        SceneText::square("a", 11, 0, "1 0 0") +
+        R"(} group "other" { animation "turntable" "turn" { "start_time" 0.5, "duration" 1.0 } )" +
+        SceneText::square("b", 12, 3, "0 1 0") + "}";
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    window->openScene(write("two.zsn", scene.text()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("two.zsn") && !app.render.isLoading(); }, 30'000));
+    awaitPicture();
+    ASSERT_TRUE(openAnimationWindow());
+    LumTimelineContext& times = *app->timelineContext;
+    times.setSecondsPerPixel(0.01f); // 100 pixels a second
+    times.setScrollTime(0);
+    const auto animation = [&](const char* name) -> LumNode* {
+        for (LumNode* node : times.animationTimelines.keys())
+            if (node->name == name)
+                return node;
+        return nullptr;
+    };
+    LumNode* const spin = animation("spin");
+    LumNode* const turn = animation("turn");
+    ASSERT_TRUE(spin && turn && timelineTree()->folder("Intro"));
+    const auto bar = [&](LumNode* node) -> LumTimeline* { return times.timelineOf(node); };
+
+    // All that the window shows and the scene keeps of the animations: the rows in their order and depth, with their
+    // check boxes; the times, folder keys and places of the animations, deleted or not.
+    const auto shown = [&] {
+        QStringList lines;
+        for (QTreeWidgetItemIterator row(timelineTree()); *row; ++row) {
+            int depth = 0;
+            for (QTreeWidgetItem* above = (*row)->parent(); above; above = above->parent())
+                ++depth;
+            lines << QString(depth, ' ') + (*row)->text(0) + " " + QString::number((*row)->checkState(0));
+        }
+        for (LumNode* node : {spin, turn})
+            lines << QString("%1 %2 %3 %4 %5 hidden %6 deleted %7")
+                         .arg(node->name)
+                         .arg(node->animationStart(), 0, 'g', 9)
+                         .arg(node->animationDuration(), 0, 'g', 9)
+                         .arg(node->animationName())
+                         .arg(node->animation()->order)
+                         .arg(node->hidden)
+                         .arg(node->deleted);
+        return lines.join('\n').toStdString();
+    };
+    const auto changed = [&] {
+        app->sceneModel->applyCommands();
+        return app.api().scene_modified(false, false);
+    };
+    const auto dropOn = [&](LumTimeline* target) {
+        LumTimelineTree& tree = *timelineTree();
+        const QRect place = tree.visualItemRect(tree.itemOf(target));
+        const QPoint middle(place.left() + 40, place.center().y());
+        // Outside a drag the application delivers no drag events, so the handlers are called as a drag would.
+        struct Handlers : LumTimelineTree {
+            static void move(LumTimelineTree& tree, QDragMoveEvent* event) { (tree.*&Handlers::dragMoveEvent)(event); }
+            static void drop(LumTimelineTree& tree, QDropEvent* event) { (tree.*&Handlers::dropEvent)(event); }
+        };
+        QMimeData nothing;
+        QDragMoveEvent move(middle, Qt::MoveAction, &nothing, Qt::LeftButton, {});
+        Handlers::move(tree, &move);
+        QDropEvent drop(middle, Qt::MoveAction, &nothing, Qt::LeftButton, {});
+        Handlers::drop(tree, &drop);
+    };
+    const auto remove = [&](LumTimeline* timeline) {
+        pickRow(timeline);
+        shell.pressNext("Yes");
+        timelineTree()->deleteAnimations();
+    };
+
+    struct Edit {
+        const char* name;
+        std::function<void()> make;
+        const char* undo;
+    };
+    const Edit edits[] = {
+        {"a bar moved", [&] { dragBar(bar(turn), 1, 50); }, "Undo - Move Animation"},
+        {"a bar's end dragged", [&] { dragBar(bar(turn), 1.5f, 70); }, "Undo - Stretch Animation"},
+        {"a bar's start dragged", [&] { dragBar(bar(turn), 0.5f, -30); }, "Undo - Stretch Animation"},
+        {"two bars moved together",
+         [&] {
+             times.setSelection({bar(turn), bar(spin)}, false);
+             dragBar(bar(turn), 1, 40);
+         },
+         "Undo - Move Animation"},
+        {"a folder's bar stretched", [&] { dragBar(timelineTree()->folder("Intro"), 3, 100); },
+         "Undo - Stretch Animation"},
+        {"a folder renamed",
+         [&] {
+             pickRow(timelineTree()->folder("Intro"));
+             answerText("Start");
+             timelineTree()->renameFolder();
+         },
+         "Undo - Rename Folder"},
+        {"an animation put into a new folder",
+         [&] {
+             pickRow(bar(turn));
+             answerText("Outro");
+             timelineTree()->addToFolder();
+         },
+         "Undo - Add to Folder"},
+        {"a sub-folder added",
+         [&] {
+             pickRow(timelineTree()->folder("Intro"));
+             answerText("Cars");
+             timelineTree()->addSubFolder();
+         },
+         "Undo - Add Sub-folder"},
+        {"an animation dropped into a folder",
+         [&] {
+             pickRow(bar(turn));
+             dropOn(timelineTree()->folder("Intro"));
+         },
+         "Undo - Arrange Animations"},
+        {"an animation deleted", [&] { remove(bar(turn)); }, "Undo - Delete Animation"},
+        {"an animation duplicated",
+         [&] {
+             pickRow(bar(turn));
+             timelineTree()->duplicateAnimations();
+         },
+         "Undo - Duplicate Animation"},
+        {"a folder mirrored",
+         [&] {
+             pickRow(timelineTree()->folder("Intro"));
+             timelineTree()->mirrorAnimations();
+         },
+         "Undo - Mirror Animation"},
+        {"a folder deleted", [&] { remove(timelineTree()->folder("Intro")); }, "Undo - Delete Animation"},
+    };
+    const std::string opened = shown();
+    const std::string before = shownUndo().first;
+    for (const auto& [name, make, undo] : edits) {
+        SCOPED_TRACE(name);
+        const size_t steps = app->undo->size();
+        // There is no redo: the edit is made a second time instead, and is again one step.
+        for (int time = 0; time < 2; ++time) {
+            ASSERT_NO_FATAL_FAILURE(make());
+            QCoreApplication::processEvents();
+            EXPECT_NE(shown(), opened) << "the edit changed nothing";
+            EXPECT_GT(app->undo->size(), steps);
+            EXPECT_EQ(shownUndo().first, undo);
+            EXPECT_TRUE(changed());
+
+            // One undo takes the whole edit back.
+            press(QKeySequence::Undo);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shown(), opened);
+            EXPECT_EQ(app->undo->size(), steps);
+            EXPECT_EQ(shownUndo().first, before);
+            EXPECT_FALSE(changed()) << "back as opened, the scene has nothing to save";
+            times.setSelection({}, true);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/color.h"
 #include "engine_api/api.h"
 
@@ -66,8 +67,9 @@ constexpr TypeInfo typeInfos[] = {
     {QT_TRANSLATE_NOOP("LumUndo", "Depth of Field"), Merge::Always},
     {QT_TRANSLATE_NOOP("LumUndo", "New Group"), Merge::Never},
     {QT_TRANSLATE_NOOP("LumUndo", "Reorganize scene tree"), Merge::Never},
+    {QT_TRANSLATE_NOOP("LumUndo", "Animation change"), Merge::Never},
 };
-static_assert(std::size(typeInfos) == LumUndo::Reorganize + 1);
+static_assert(std::size(typeInfos) == LumUndo::TimelineChange + 1);
 
 /// In the words of the menus and buttons that start the acts.
 constexpr const char* actNames[] = {
@@ -79,8 +81,17 @@ constexpr const char* actNames[] = {
     QT_TRANSLATE_NOOP("LumUndo", "Scale"),
     QT_TRANSLATE_NOOP("LumUndo", "Snap to ground"),
     QT_TRANSLATE_NOOP("LumUndo", "Center"),
+    QT_TRANSLATE_NOOP("LumUndo", "Move Animation"),
+    QT_TRANSLATE_NOOP("LumUndo", "Stretch Animation"),
+    QT_TRANSLATE_NOOP("LumUndo", "Rename Folder"),
+    QT_TRANSLATE_NOOP("LumUndo", "Add to Folder"),
+    QT_TRANSLATE_NOOP("LumUndo", "Add Sub-folder"),
+    QT_TRANSLATE_NOOP("LumUndo", "Arrange Animations"),
+    QT_TRANSLATE_NOOP("LumUndo", "Delete Animation"),
+    QT_TRANSLATE_NOOP("LumUndo", "Duplicate Animation"),
+    QT_TRANSLATE_NOOP("LumUndo", "Mirror Animation"),
 };
-static_assert(std::size(actNames) == size_t(LumUndo::Act::Center) + 1);
+static_assert(std::size(actNames) == size_t(LumUndo::Act::MirrorAnimations) + 1);
 
 const TypeInfo& infoOf(int type)
 {
@@ -411,6 +422,9 @@ void LumUndo::restore(LumUndo_elem& element)
             bus.dispatch(LumInput::RefreshMaterial, element.material.get());
         if (const zevMaterial* material = element.material->material)
             bus.dispatch(LumInput::ProjectMaterialChanged, material->id);
+    } else if (element.type == TimelineChange) {
+        if (LumTimelineContext* timeline = owner_.timelineContext)
+            timeline->restorePlaces(element.places, element.names);
     } else if (restoreRendererValue(model, element)) {
         bus.dispatch(LumInput::UndoApplied, &element);
     } else if (!restoreTree(model, element) && !restorePlacement(model, element)) {
@@ -433,6 +447,8 @@ void LumUndo::unhideLastHidden()
 void LumUndo::forget(const LumNode& node)
 {
     const zevAnimation* animation = node.kind == LumNode::Animation ? node.animation() : nullptr;
+    for (const std::unique_ptr<LumUndo_elem>& element : history_)
+        std::erase_if(element->places, [&](const LumAnimationPlace& place) { return place.node == &node; });
     std::erase_if(history_, [&](const std::unique_ptr<LumUndo_elem>& element) {
         return element->node == &node || (animation && element->animation == animation) ||
                (animation && element->parameters && element->parameters->object == animation);
@@ -501,8 +517,16 @@ QString LumUndo::topName() const
 {
     if (history_.empty())
         return {};
+    // A step of several elements is named after the act that began it.
     const LumUndo_elem& newest = *history_.back();
-    return newest.act == Act::OfType ? typeName(newest.type) : actName(newest.act);
+    Act act = newest.act;
+    for (auto element = history_.rbegin(); newest.groupId != -1 && element != history_.rend(); ++element) {
+        if ((*element)->groupId != newest.groupId)
+            break;
+        if ((*element)->act != Act::OfType)
+            act = (*element)->act;
+    }
+    return act == Act::OfType ? typeName(newest.type) : actName(act);
 }
 
 QString LumUndo::actName(Act act)

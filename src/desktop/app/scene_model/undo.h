@@ -18,6 +18,20 @@ class LumContext;
 class LumNode;
 struct LumUndo_elem;
 
+/// An animation as the Animation window shows it: when it runs, the folder that it is filed in with its place there,
+/// and whether it is switched off or deleted.
+struct LumAnimationPlace {
+    LumNode* node = nullptr;
+    float start = 0;
+    float duration = 1;
+    QString label; ///< the folder key
+    int order = -1;
+    bool hidden = false;
+    bool deleted = false;
+
+    bool operator==(const LumAnimationPlace&) const = default;
+};
+
 /// A node's transformation as the user sees it. The smallest component of `scale` is 1 or -1.
 struct LumTransform {
     zevVector scale{1, 1, 1};
@@ -67,10 +81,29 @@ public:
         DepthOfField = 30,         ///< camera
         NewGroup = 31,             ///< node
         Reorganize = 32,           ///< node, parent, sibling: the previous one, null when it was first
+        TimelineChange = 33,       ///< places, names: the Animation window's folders as "path|order"
     };
 
     /// The act that the user chose, by which a step is named where its type stands for several.
-    enum class Act { OfType, MovePart, MoveModel, MoveSelection, Rotate, Scale, SnapToGround, Center };
+    enum class Act {
+        OfType,
+        MovePart,
+        MoveModel,
+        MoveSelection,
+        Rotate,
+        Scale,
+        SnapToGround,
+        Center,
+        MoveAnimation,
+        StretchAnimation,
+        RenameFolder,
+        AddToFolder,
+        AddSubFolder,
+        ArrangeAnimations,
+        DeleteAnimations,
+        DuplicateAnimations,
+        MirrorAnimations,
+    };
 
     /// Keeps a group open for as long as it lives.
     class Group {
@@ -237,4 +270,5 @@ struct LumUndo_elem {
     zevRT_shader_params_ptr material;
     std::unique_ptr<zevRT_object_params> parameters;
     std::vector<int> madeMaterials; ///< project materials that the step made, which its undo takes away
+    std::vector<LumAnimationPlace> places;
 };

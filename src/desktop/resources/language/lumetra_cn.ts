@@ -8309,6 +8309,42 @@ Please create or activate an animation to use this feature.</source>
         <translation>居中</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>移动动画</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>拉伸动画</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>重命名文件夹</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>添加到文件夹</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>添加子文件夹</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>排列动画</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>删除动画</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>复制动画</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>镜像动画</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重置</translation>
     </message>

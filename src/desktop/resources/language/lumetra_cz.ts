@@ -8313,6 +8313,42 @@ Pro použití této funkce vytvořte nebo aktivujte animaci.</translation>
         <translation>Vystředit</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>Přesunout animaci</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>Roztáhnout animaci</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Přejmenovat složku</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>Přidat do složky</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>Přidat podsložku</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>Uspořádat animace</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>Smazat animaci</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>Duplikovat animaci</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Zrcadlit animaci</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Resetování</translation>
     </message>

@@ -8311,6 +8311,42 @@ Bitte erstellen oder aktivieren Sie eine Animation, um diese Funktion zu nutzen.
         <translation>Zentrieren</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>Animation verschieben</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>Animation dehnen</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>Zu Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>Unterordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>Animationen anordnen</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>Animation löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>Animation duplizieren</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Animation spiegeln</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>

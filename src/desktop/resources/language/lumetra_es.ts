@@ -8311,6 +8311,42 @@ Cree o active una animación para usar esta función.</translation>
         <translation>Centrar</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>Mover animación</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>Estirar animación</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>Añadir a carpeta</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>Añadir subcarpeta</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>Reordenar animaciones</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>Eliminar animación</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>Duplicar animación</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Reflejar animación</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>

@@ -8311,6 +8311,42 @@ Veuillez créer ou activer une animation pour utiliser cette fonction.</translat
         <translation>Centrer</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>Déplacer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>Étirer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>Ajouter au dossier</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>Ajouter un sous-dossier</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>Réorganiser les animations</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>Supprimer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>Dupliquer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Refléter l&apos;animation</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Réinitialisation</translation>
     </message>

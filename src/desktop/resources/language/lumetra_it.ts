@@ -8311,6 +8311,42 @@ Creare o attivare un&apos;animazione per usare questa funzione.</translation>
         <translation>Centra</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>Sposta animazione</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>Allunga animazione</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Rinomina cartella</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>Aggiungi alla cartella</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>Aggiungi sottocartella</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>Riordina animazioni</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>Elimina animazione</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>Duplica animazione</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Specchia animazione</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Reimposta</translation>
     </message>

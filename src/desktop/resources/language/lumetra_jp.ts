@@ -8309,6 +8309,42 @@ Please create or activate an animation to use this feature.</source>
         <translation>中心</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>アニメーションを移動</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>アニメーションを伸縮</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>フォルダー名の変更</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>フォルダーに追加</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>サブフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>アニメーションを並べ替え</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>アニメーションを削除</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>アニメーションを複製</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>アニメーションを反転</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>

@@ -8309,6 +8309,42 @@ Please create or activate an animation to use this feature.</source>
         <translation>중심</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>애니메이션 이동</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>애니메이션 늘이기</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>폴더 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>폴더에 추가</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>하위 폴더 추가</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>애니메이션 정렬</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>애니메이션 삭제</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>애니메이션 복제</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>애니메이션 반전</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>재설정</translation>
     </message>

@@ -8313,6 +8313,42 @@ Utwórz lub uaktywnij animację, aby użyć tej funkcji.</translation>
         <translation>Wyśrodkuj</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>Przesuń animację</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>Rozciągnij animację</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>Zmień nazwę folderu</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>Dodaj do folderu</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>Dodaj podfolder</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>Uporządkuj animacje</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>Usuń animację</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>Powiel animację</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>Odbij animację</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>

@@ -8309,6 +8309,42 @@ Please create or activate an animation to use this feature.</source>
         <translation>置中</translation>
     </message>
     <message>
+        <source>Move Animation</source>
+        <translation>移動動畫</translation>
+    </message>
+    <message>
+        <source>Stretch Animation</source>
+        <translation>伸縮動畫</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>重新命名資料夾</translation>
+    </message>
+    <message>
+        <source>Add to Folder</source>
+        <translation>加入資料夾</translation>
+    </message>
+    <message>
+        <source>Add Sub-folder</source>
+        <translation>新增子資料夾</translation>
+    </message>
+    <message>
+        <source>Arrange Animations</source>
+        <translation>排列動畫</translation>
+    </message>
+    <message>
+        <source>Delete Animation</source>
+        <translation>刪除動畫</translation>
+    </message>
+    <message>
+        <source>Duplicate Animation</source>
+        <translation>再製動畫</translation>
+    </message>
+    <message>
+        <source>Mirror Animation</source>
+        <translation>鏡像動畫</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
