@@ -112,10 +112,9 @@ void LumTimelineTree::deleteAnimations()
     if (LumShell::instance().exec(question) != QDialog::Accepted)
         return;
 
-    // The animations stay in the scene, switched off and deleted, as a deleted part does, so that the step can give
-    // them back with their folders.
-    const LumTimelineStep step(*context, LumUndo::Act::DeleteAnimations);
+    // Deleting timelines is no undo step (the question above says so), but a change that the file keeps.
     LumUndo& undo = *context->owner().undo;
+    undo.beginGroup();
     const bool wasApplying = undo.applying();
     undo.setApplying(true);
     // Removing an animation deletes its timeline, so what each one is is known before the first goes.
@@ -133,6 +132,7 @@ void LumTimelineTree::deleteAnimations()
         if (node->animationId() != -1)
             members = model.animationsInGroup(node->animationId(), true);
         context->removeAnimation(node, true);
+        // Hidden and deleted: the animation stays in the scene, switched off, as a deleted part does.
         for (LumNode* member : members) {
             member->setHidden(true);
             member->setDeleted(true);
@@ -147,6 +147,8 @@ void LumTimelineTree::deleteAnimations()
         refreshFolderCheckState(parentName);
     }
     undo.setApplying(wasApplying);
+    undo.endGroup();
+    context->owner().sceneModel->markChangedWithoutStep();
     context->setWorkAreaEnd(context->rootTimeline->end());
 }
 

@@ -4503,7 +4503,7 @@ TEST_F(MainWindow, AnAnimationRenamedMovedOrRetimedInTheAnimationWindowIsAChange
     }
 }
 
-TEST_F(MainWindow, EveryEditOfTheAnimationWindowIsOneStepThatCtrlZTakesBackWhole)
+TEST_F(MainWindow, EveryEditOfTheAnimationWindowButADeleteIsOneStepThatCtrlZTakesBackWhole)
 {
     SceneText scene;
     scene.contents =
@@ -4622,7 +4622,6 @@ TEST_F(MainWindow, EveryEditOfTheAnimationWindowIsOneStepThatCtrlZTakesBackWhole
              dropOn(timelineTree()->folder("Intro"));
          },
          "Undo - Arrange Animations"},
-        {"an animation deleted", [&] { remove(bar(turn)); }, "Undo - Delete Animation"},
         {"an animation duplicated",
          [&] {
              pickRow(bar(turn));
@@ -4635,7 +4634,6 @@ TEST_F(MainWindow, EveryEditOfTheAnimationWindowIsOneStepThatCtrlZTakesBackWhole
              timelineTree()->mirrorAnimations();
          },
          "Undo - Mirror Animation"},
-        {"a folder deleted", [&] { remove(timelineTree()->folder("Intro")); }, "Undo - Delete Animation"},
     };
     const std::string opened = shown();
     const std::string before = shownUndo().first;
@@ -4661,6 +4659,15 @@ TEST_F(MainWindow, EveryEditOfTheAnimationWindowIsOneStepThatCtrlZTakesBackWhole
             times.setSelection({}, true);
         }
     }
+
+    // A delete, asked about first, is no step: the undo history stays as it was, and the scene has the change to save.
+    const size_t steps = app->undo->size();
+    remove(timelineTree()->folder("Intro"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(spin->deleted && spin->hidden);
+    EXPECT_EQ(app->undo->size(), steps);
+    EXPECT_EQ(shownUndo().first, before);
+    EXPECT_TRUE(changed());
 }
 
 TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSomethingElseChangedIt)

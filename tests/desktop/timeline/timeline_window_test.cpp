@@ -349,7 +349,7 @@ TEST_F(TimelineWindows, FoldersComeBackFromTheSceneAndFollowARename)
     EXPECT_FALSE(tree.folder("Outro"));
 }
 
-TEST_F(TimelineWindows, DeletingAFolderHidesItsAnimationsInOneStep)
+TEST_F(TimelineWindows, DeletingAFolderHidesItsAnimationsAndLeavesNoUndoStep)
 {
     LumNode* inside = animate("a", "translation", 0, 1);
     LumNode* deeper = animate("b", "rotation", 0, 1);
@@ -369,8 +369,7 @@ TEST_F(TimelineWindows, DeletingAFolderHidesItsAnimationsInOneStep)
     EXPECT_EQ(timeline.animationTimelines.keys(), QList<LumNode*>({outside}));
     EXPECT_FALSE(tree.folder("Intro") || tree.folder("Intro/Cars"));
     EXPECT_EQ(tree.topLevelItemCount(), 1);
-    EXPECT_EQ(context.undo->size(), steps + 1);
-    EXPECT_EQ(context.undo->topName(), "Delete Animation");
+    EXPECT_EQ(context.undo->size(), steps);
 
     // A bar on its own is deleted together with its animation.
     timeline.setSelection({timeline.timelineOf(outside)}, false);
@@ -378,7 +377,7 @@ TEST_F(TimelineWindows, DeletingAFolderHidesItsAnimationsInOneStep)
     tree.deleteAnimations();
     EXPECT_TRUE(outside->deleted && outside->hidden);
     EXPECT_TRUE(timeline.animationTimelines.isEmpty());
-    EXPECT_EQ(context.undo->size(), steps + 2);
+    EXPECT_EQ(context.undo->size(), steps);
 }
 
 /// Sends what the window system would for the mouse.

@@ -87,7 +87,6 @@ constexpr const char* actNames[] = {
     QT_TRANSLATE_NOOP("LumUndo", "Add to Folder"),
     QT_TRANSLATE_NOOP("LumUndo", "Add Sub-folder"),
     QT_TRANSLATE_NOOP("LumUndo", "Arrange Animations"),
-    QT_TRANSLATE_NOOP("LumUndo", "Delete Animation"),
     QT_TRANSLATE_NOOP("LumUndo", "Duplicate Animation"),
     QT_TRANSLATE_NOOP("LumUndo", "Mirror Animation"),
 };

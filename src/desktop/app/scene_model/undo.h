@@ -100,7 +100,6 @@ public:
         AddToFolder,
         AddSubFolder,
         ArrangeAnimations,
-        DeleteAnimations,
         DuplicateAnimations,
         MirrorAnimations,
     };

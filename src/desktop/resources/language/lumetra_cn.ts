@@ -8333,10 +8333,6 @@ Please create or activate an animation to use this feature.</source>
         <translation>排列动画</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>删除动画</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>复制动画</translation>
     </message>

@@ -8337,10 +8337,6 @@ Pro použití této funkce vytvořte nebo aktivujte animaci.</translation>
         <translation>Uspořádat animace</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>Smazat animaci</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>Duplikovat animaci</translation>
     </message>

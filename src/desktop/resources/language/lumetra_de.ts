@@ -8335,10 +8335,6 @@ Bitte erstellen oder aktivieren Sie eine Animation, um diese Funktion zu nutzen.
         <translation>Animationen anordnen</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>Animation löschen</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>Animation duplizieren</translation>
     </message>

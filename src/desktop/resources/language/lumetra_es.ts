@@ -8335,10 +8335,6 @@ Cree o active una animación para usar esta función.</translation>
         <translation>Reordenar animaciones</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>Eliminar animación</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>Duplicar animación</translation>
     </message>

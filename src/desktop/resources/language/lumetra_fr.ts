@@ -8335,10 +8335,6 @@ Veuillez créer ou activer une animation pour utiliser cette fonction.</translat
         <translation>Réorganiser les animations</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>Supprimer l&apos;animation</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>Dupliquer l&apos;animation</translation>
     </message>

@@ -8335,10 +8335,6 @@ Creare o attivare un&apos;animazione per usare questa funzione.</translation>
         <translation>Riordina animazioni</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>Elimina animazione</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>Duplica animazione</translation>
     </message>

@@ -8333,10 +8333,6 @@ Please create or activate an animation to use this feature.</source>
         <translation>アニメーションを並べ替え</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>アニメーションを削除</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>アニメーションを複製</translation>
     </message>

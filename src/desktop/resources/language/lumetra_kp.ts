@@ -8333,10 +8333,6 @@ Please create or activate an animation to use this feature.</source>
         <translation>애니메이션 정렬</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>애니메이션 삭제</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>애니메이션 복제</translation>
     </message>

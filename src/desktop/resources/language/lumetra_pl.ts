@@ -8337,10 +8337,6 @@ Utwórz lub uaktywnij animację, aby użyć tej funkcji.</translation>
         <translation>Uporządkuj animacje</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>Usuń animację</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>Powiel animację</translation>
     </message>

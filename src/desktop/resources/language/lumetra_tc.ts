@@ -8333,10 +8333,6 @@ Please create or activate an animation to use this feature.</source>
         <translation>排列動畫</translation>
     </message>
     <message>
-        <source>Delete Animation</source>
-        <translation>刪除動畫</translation>
-    </message>
-    <message>
         <source>Duplicate Animation</source>
         <translation>再製動畫</translation>
     </message>
