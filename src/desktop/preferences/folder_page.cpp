@@ -8,9 +8,7 @@
 #include "libs/utility/shell.h"
 
 #include <QCheckBox>
-#include <QCompleter>
 #include <QDialogButtonBox>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -328,13 +326,7 @@ LumEditFolder::LumEditFolder(const QString& path, bool readOnly, bool isDefault,
 {
     setWindowTitle(tr("Edit Folder"));
     setMinimumWidth(400);
-    auto* completer = new QCompleter(this);
-    auto* folders = new QFileSystemModel(completer);
-    folders->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
-    folders->setRootPath(QDir::rootPath());
-    completer->setModel(folders);
-    path_->setCompleter(completer);
-    LumShell::passClicksBesideCompletions(completer);
+    lumCompletePaths(path_, QDir::Dirs | QDir::NoDotAndDotDot);
     lumResolveTypedPaths(path_, [] { return QString(); });
     QPushButton* browse = folderButton();
     connect(browse, &QPushButton::clicked, this, &LumEditFolder::editClicked);

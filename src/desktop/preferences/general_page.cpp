@@ -9,8 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
-#include <QFileSystemModel>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,12 +73,7 @@ LumGeneralPage::LumGeneralPage()
     qualityField_->setText(QString::number(settings.screenshotCompression));
     formatActivated(format_->currentText());
 
-    auto* completer = new QCompleter(this);
-    auto* files = new QFileSystemModel(completer);
-    files->setRootPath(QDir::rootPath());
-    completer->setModel(files);
-    materialImage_->setCompleter(completer);
-    LumShell::passClicksBesideCompletions(completer);
+    lumCompletePaths(materialImage_);
     lumResolveTypedPaths(materialImage_, [] { return configuration().defaultEnvironmentFolder(); });
     materialImage_->setText(settings.materialHdrImage);
     materialImage_->setToolTip(settings.materialHdrImage);

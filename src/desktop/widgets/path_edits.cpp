@@ -59,6 +59,18 @@ QValidator::State DirValidator::validate(QString& input, int&) const
     return refuse(input, u"\\?*\"|:<>");
 }
 
+void lumCompletePaths(QLineEdit* edit, QDir::Filters filter)
+{
+    auto* completer = new QCompleter(edit);
+    auto* model = new QFileSystemModel(completer);
+    model->setFilter(filter);
+    model->setRootPath(QDir::rootPath());
+    completer->setModel(model);
+    edit->setCompleter(completer);
+    LumShell::passClicksBesideCompletions(completer);
+    LumShell::completeTypedPaths(completer);
+}
+
 LumFileEdit::LumFileEdit(const QString& text)
 {
     setValidator(new FileValidator(this));
@@ -69,19 +81,14 @@ LumDirEdit::LumDirEdit(const QString& initial)
 {
     setBaseFolder(initial);
     setValidator(new DirValidator(this));
-    auto* completer = new QCompleter(this);
-    auto* model = new QFileSystemModel(completer);
-    model->setRootPath(QString());
-    completer->setModel(model);
-    setCompleter(completer);
-    LumShell::passClicksBesideCompletions(completer);
+    lumCompletePaths(this);
     setText(initial);
     // A typed "~" or relative folder is shown whole; an emptied field stands for its default folder and shows it.
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (const QString whole = folder(); whole != text())
             setText(whole);
     });
-    connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &LumDirEdit::completerActivated);
+    connect(completer(), qOverload<const QString&>(&QCompleter::activated), this, &LumDirEdit::completerActivated);
 }
 
 void LumDirEdit::setBaseFolder(const QString& folder)

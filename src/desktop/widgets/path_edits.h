@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -18,6 +19,12 @@ QString lumTypedPath(const QString& typed, const QString& base);
 /// will be written to or read from. `base` is asked each time, for a default folder can change while the field
 /// lives. Call it before connecting anything else to the edit's editingFinished, so that those see the whole path.
 void lumResolveTypedPaths(QLineEdit* edit, std::function<QString()> base);
+
+/// Completes what is typed into `edit` from the file system, entries of `filter` only, as soon as they are listed.
+/// Hidden entries are offered once a name of the typed path begins with a dot, as in a shell: the program's own data
+/// lies in a hidden folder, where a user types on from its name. A click beside the completions reaches what lies
+/// under the pointer.
+void lumCompletePaths(QLineEdit* edit, QDir::Filters filter = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
 
 /// Refuses any text with a character that cannot stand in a file name: / \ ? * " | : < >
 class FileValidator : public QValidator {

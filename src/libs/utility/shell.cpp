@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -22,11 +23,13 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -100,6 +103,7 @@ QStringList LumShell::chooseFiles(QFileDialog& dialog)
     nameOwnFileKinds(dialog);
     fitFileDialog(dialog);
     passClicksBesideCompletions(dialog);
+    completeTypedPaths(dialog);
     return exec(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -228,6 +232,111 @@ void LumShell::passClicksBesideCompletions(QCompleter* completer)
 {
     if (QAbstractItemView* list = completer->popup())
         list->installEventFilter(new LumCompletionClicks(completer, list));
+}
+
+bool LumShell::namesHiddenEntry(const QString& typed)
+{
+    const QStringList names = QDir::fromNativeSeparators(typed).split('/');
+    return std::ranges::any_of(names,
+                               [](const QString& name) { return name.startsWith('.') && name != "." && name != ".."; });
+}
+
+namespace {
+
+/// Keeps a field's completions of typed paths in step with the file system model under them. The model lists a
+/// folder on a thread of its own and applies a changed filter at its next turn, so the completer often looks before
+/// the entries of the typed folder are there, finds none and leaves its list closed; the toolkit looks again only
+/// when a folder's listing ends, not when a filter is applied or entries come later. Whenever the model gains
+/// entries or changes what it shows, the completion runs again, as long as the field has the keyboard and holds what
+/// the user typed last, with no list open: so the list shows whenever the entries exist, however late. A list that
+/// was closed (by a key, a click beside it or a choice) stays closed until the next key.
+class LumListedPaths final : public QObject {
+public:
+    LumListedPaths(QCompleter* completer, QFileSystemModel* files, std::function<void(QDir::Filters)> setFilter)
+        : QObject(completer), completer_(completer), files_(files),
+          field_(qobject_cast<QLineEdit*>(completer->widget())), given_(files->filter()),
+          setFilter_(std::move(setFilter))
+    {
+        connect(field_, &QLineEdit::textEdited, this, &LumListedPaths::typed);
+        connect(field_, &QLineEdit::textChanged, this, &LumListedPaths::showHiddenWhenNamed);
+        connect(field_, &QLineEdit::editingFinished, this, [this] { typed_.reset(); });
+        connect(completer, qOverload<const QString&>(&QCompleter::activated), this, [this] { typed_.reset(); });
+        again_.setSingleShot(true);
+        connect(&again_, &QTimer::timeout, this, &LumListedPaths::completeAgain);
+        const auto listed = [this] {
+            if (typed_)
+                again_.start(0);
+        };
+        connect(files, &QFileSystemModel::directoryLoaded, this, listed);
+        connect(files, &QAbstractItemModel::rowsInserted, this, listed);
+        connect(files, &QAbstractItemModel::layoutChanged, this, listed);
+        connect(files, &QAbstractItemModel::modelReset, this, listed);
+        if (QAbstractItemView* list = completer->popup())
+            list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A list closed with entries in it was closed by the user; one that the completer closes for want of a
+        // match is the one to open again.
+        if (event->type() == QEvent::Hide && completer_->completionCount() > 0)
+            typed_.reset();
+        return false;
+    }
+
+private:
+    void typed(const QString& text)
+    {
+        if (text.isEmpty())
+            typed_.reset();
+        else
+            typed_ = text;
+    }
+
+    void showHiddenWhenNamed(const QString& text)
+    {
+        const QDir::Filters wanted = LumShell::namesHiddenEntry(text) ? given_ | QDir::Hidden : given_;
+        if (files_->filter() != wanted)
+            setFilter_(wanted);
+    }
+
+    void completeAgain()
+    {
+        QAbstractItemView* list = completer_->popup();
+        if (!typed_ || !field_ || !field_->hasFocus() || field_->text() != *typed_ || list->isVisible())
+            return;
+        // A new prefix makes the completer look again, and ask the model for the folder it now reaches.
+        completer_->setCompletionPrefix(*typed_);
+        completer_->complete();
+    }
+
+    QCompleter* completer_;
+    QFileSystemModel* files_;
+    QPointer<QLineEdit> field_;
+    const QDir::Filters given_;
+    std::function<void(QDir::Filters)> setFilter_;
+    std::optional<QString> typed_;
+    QTimer again_;
+};
+
+} // namespace
+
+void LumShell::completeTypedPaths(QCompleter* completer, std::function<void(QDir::Filters)> setFilter)
+{
+    auto* files = qobject_cast<QFileSystemModel*>(completer->model());
+    if (!files || !qobject_cast<QLineEdit*>(completer->widget()))
+        return;
+    if (!setFilter)
+        setFilter = [files](QDir::Filters filter) { files->setFilter(filter); };
+    new LumListedPaths(completer, files, std::move(setFilter));
+}
+
+void LumShell::completeTypedPaths(QFileDialog& dialog)
+{
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name && name->completer())
+        completeTypedPaths(name->completer(), [&dialog](QDir::Filters filter) { dialog.setFilter(filter); });
 }
 
 void LumShell::fitFileDialog(QFileDialog& dialog)

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <functional>
+
 class QCompleter;
 
 /// The one way to whatever waits for the user or ends the process: modal dialogs, file choosers, exit and restart.
@@ -39,6 +41,16 @@ public:
     /// The same for one completer: a click beside its list reaches what lies under the pointer in its field's window.
     /// Every field of the program that completes its text is given it.
     static void passClicksBesideCompletions(QCompleter* completer);
+
+    /// Whether a typed path names a hidden entry: one of its names begins with a dot. Completions then offer hidden
+    /// entries, as a shell does; the program's own data lies in a hidden folder.
+    static bool namesHiddenEntry(const QString& typed);
+    /// Has a field that completes typed paths from a file system model show its completions once the model has
+    /// listed them, however late that is, and offer hidden entries while the typed path names one. `setFilter`
+    /// changes what the model shows (the model's own setter when empty). Every such field of the program is given it.
+    static void completeTypedPaths(QCompleter* completer, std::function<void(QDir::Filters)> setFilter = {});
+    /// The same for the name field of a file dialog.
+    static void completeTypedPaths(QFileDialog& dialog);
 
     /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
     /// with what the program said: once in a run for each kind of file that no program shows (web pages, folders,

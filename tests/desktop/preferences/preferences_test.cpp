@@ -558,9 +558,11 @@ TEST_F(Preferences, AFolderTypedIntoTheFolderDialogIsChosenByAClickOnChoose)
         int exec(QDialog& dialog) override
         {
             dialog.show();
-            if (!QTest::qWaitForWindowExposed(&dialog))
+            // The window system's own focus: a window that only the toolkit thinks active loses it, and with it
+            // the completions, when the list takes and gives back the keyboard.
+            dialog.activateWindow();
+            if (!QTest::qWaitForWindowActive(&dialog))
                 return QDialog::Rejected;
-            QApplication::setActiveWindow(&dialog);
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
             auto* buttons = dialog.findChild<QDialogButtonBox*>();
             QPushButton* choose = buttons ? qobject_cast<QPushButton*>(buttons->buttons().value(0)) : nullptr;

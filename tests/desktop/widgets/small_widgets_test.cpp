@@ -15,14 +15,20 @@
 #include "desktop/widgets/tool_bar.h"
 #include "desktop/widgets/window_place.h"
 #include "engine_api/records/parameter_sets.h"
+#include "libs/utility/shell.h"
+#include "support/temporary_folder.h"
+#include "support/time_scale.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -85,6 +91,101 @@ TEST(PathEdits, RefuseWhatNoPathMayHold)
     QString empty;
     int position = 0;
     EXPECT_EQ(FileValidator().validate(empty, position), QValidator::Acceptable);
+}
+
+namespace {
+
+/// Types `typed` into a field a letter at a time, as a user does while the folders are listed in the background, and
+/// waits until the field offers `expected` (names joined by commas). Returns what it offered last, or "(none)".
+std::string offeredAfterTyping(QLineEdit& edit, const QString& typed, const std::string& expected)
+{
+    edit.clear();
+    for (const QChar letter : typed) {
+        QTest::keyClicks(&edit, letter);
+        QTest::qWait(2);
+    }
+    QAbstractItemView* list = edit.completer()->popup();
+    std::string offered = "(none)";
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            if (!list->isVisible())
+                return false;
+            QStringList names;
+            for (int row = 0; row < list->model()->rowCount(); ++row)
+                names.append(list->model()->index(row, 0).data().toString());
+            offered = names.join(',').toStdString();
+            return offered == expected;
+        },
+        20'000 * time_scale);
+    return shown ? expected : offered;
+}
+
+/// A home whose program data lies in a hidden folder, as under ".local/share".
+struct HiddenDataFolder {
+    HiddenDataFolder()
+    {
+        QDir().mkpath(QString::fromStdString(folder / ".local/share/Renderings"));
+        QDir().mkpath(QString::fromStdString(folder / "Desktop"));
+    }
+    TemporaryFolder folder;
+    const QString base = QString::fromStdString(folder.path());
+};
+
+} // namespace
+
+TEST(PathEdits, CompleteInsideAHiddenFolderOnceItsNameIsTypedHoweverLateItIsListed)
+{
+    // Each folder of the path is listed only once the field reaches it, and the hidden entries only once a dot is
+    // typed: on a busy machine both come after the field has looked.
+    const HiddenDataFolder home;
+    LumDirEdit edit;
+    edit.show();
+    // The window system's own focus: a window that only the toolkit thinks active loses it, and with it the
+    // completions, when the list takes and gives back the keyboard.
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    edit.setFocus();
+    const struct {
+        QString typed;
+        std::string offered;
+    } rows[] = {
+        {"/.lo", ".local"},
+        {"/.local/share/Re", "Renderings"},
+        {"/D", "Desktop"},
+        {"/.local/sh", "share"},
+        // Without a dot the hidden folders stay out of the way, as in a file dialog.
+        {"/", "Desktop"},
+    };
+    for (const auto& [typed, offered] : rows)
+        EXPECT_EQ(offeredAfterTyping(edit, home.base + typed, offered), offered) << typed.toStdString();
+
+    // The file dialogs' name field too.
+    class TypingShell final : public LumShell {
+    public:
+        explicit TypingShell(QString typed) : typed_(std::move(typed)) {}
+        int exec(QDialog& dialog) override
+        {
+            dialog.show();
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            dialog.activateWindow();
+            if (QTest::qWaitForWindowActive(&dialog) && name && name->completer()) {
+                // The user types into the dialog's field, which has the keyboard.
+                name->setFocus();
+                offered = offeredAfterTyping(*name, typed_, "Renderings");
+            }
+            return QDialog::Rejected;
+        }
+        std::string offered;
+
+    private:
+        QString typed_;
+    };
+    TypingShell shell(home.base + "/.local/share/Re");
+    QFileDialog dialog(nullptr, "Folder", home.base);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    shell.chooseFiles(dialog);
+    EXPECT_EQ(shell.offered, "Renderings");
 }
 
 TEST(ProgressDialog, StaysOpenOnEscape)
