@@ -1,3 +1,4 @@
+#include "desktop/render/ending_signals.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "libs/vr/vr_settings.h"
@@ -332,6 +333,24 @@ TEST_F(BatchRun, AMovieEndedByItsQueueLeavesNoneOfItsFramesAndFails)
     EXPECT_FALSE(exists("Animations")) << "the frames that nobody asked for, or the folders made for them, stay";
     EXPECT_FALSE(exists("movie.mp4"));
     EXPECT_TRUE(exists("movie.ext")) << "a job that did not finish stays";
+}
+
+TEST(EndingSignals, ASignalBeforeTheRunCanHearItIsCaughtAndTheRunMadeNextCountsIt)
+{
+    // As at the start of a batch run, before the application exists: without the handling this ends the tests.
+    LumEndingSignals::catchFromTheStart();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    {
+        const LumEndingSignals run;
+        EXPECT_TRUE(LumEndingSignals::caught()) << "the signal that came before the run was forgotten";
+    }
+    ASSERT_EQ(::raise(SIGINT), 0) << "the handling from the start lasts after the run";
+    {
+        const LumEndingSignals next;
+        EXPECT_FALSE(LumEndingSignals::caught()) << "a later run starts without the earlier one's signal";
+    }
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(ending, SIG_DFL);
 }
 
 TEST_F(BatchRun, AMovieEndedWhileItIsEncodedIsNotMadeAndLeavesNoneOfItsFrames)
