@@ -302,6 +302,8 @@ bool LumPreviewWindow::encode(int frameCount)
     for (int i = 0; i < frameCount; ++i)
         QFile::remove(frameFile(folder_, i));
     if (!failure.isEmpty()) {
+        // What a failed or killed encoder left is no movie: nothing stays to be saved or played.
+        QFile::remove(movie);
         LumShell::warning(this, tr("Preview"), failure);
         return false;
     }
