@@ -909,23 +909,34 @@ TEST_F(MovieEncoding, AnEncodingCutShortLeavesTheEarlierMovieAndNoHalfOne)
 {
     for (const char* name : {"f.0.png", "f.1.png", "f.2.png"})
         writeFrame(name);
-    const LumVideoInput input = prepare("f.%d.png", 2);
-    ASSERT_EQ(input.result, LumVideoInput::Ready);
-    {
-        QFile earlier(input.moviePath);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    // Encoders that the disk stops half way: each writes part of the file that it is given last, then fails, or, as
+    // the encoder does when the disk fills while it writes the movie's end, says so and ends with status 0.
+    const std::pair<const char*, const char*> cutShort[] = {
+        {"failing", R"(for last; do :; done; printf half > "$last"; exit 1)"},
+        {"failing at the end",
+         R"(for last; do :; done; printf half > "$last"; echo "Error writing trailer of $last: No space left on device" >&2;
+            echo "Error closing file $last: No space left on device" >&2)"},
+    };
+    for (const auto& [encoding, script] : cutShort) {
+        const LumVideoInput input = prepare("f.%d.png", 2);
+        ASSERT_EQ(input.result, LumVideoInput::Ready);
+        {
+            QFile earlier(input.moviePath);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        }
+        LumRenderMovieDialog encoder("/bin/sh", QStringList{"-c", script, "sh"} + input.arguments);
+        EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted)) << encoding;
+        removeDirectoryTree(input.sequenceFolder);
+        QFile kept(input.moviePath);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "earlier") << encoding;
+        EXPECT_EQ(QDir(QString::fromStdString(movies.path()))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(input.moviePath).fileName()})
+            << encoding;
+        ASSERT_FALSE(shell.shown.isEmpty()) << encoding << ": the failure was not told";
     }
-    // An encoder that the disk stops half way: it writes part of the file that it is given last, then fails.
-    LumRenderMovieDialog encoder(
-        "/bin/sh", QStringList{"-c", R"(for last; do :; done; printf half > "$last"; exit 1)", "sh"} + input.arguments);
-    EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
-    removeDirectoryTree(input.sequenceFolder);
-    QFile kept(input.moviePath);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "earlier");
-    EXPECT_EQ(
-        QDir(QString::fromStdString(movies.path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList{QFileInfo(input.moviePath).fileName()});
+    EXPECT_THAT(shell.shown.last().toStdString(), testing::HasSubstr("No space left on device"));
 }
 
 TEST_F(MovieEncoding, AMovieCarriesTheSuffixOfItsFormatAndReplacesALinkInsteadOfFollowingIt)
