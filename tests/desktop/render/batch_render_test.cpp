@@ -353,6 +353,23 @@ TEST(EndingSignals, ASignalBeforeTheRunCanHearItIsCaughtAndTheRunMadeNextCountsI
         std::signal(ending, SIG_DFL);
 }
 
+TEST_F(BatchRun, AStillEndedWhileItRendersIsNotMadeNorSaidToBeSaved)
+{
+    // A still that refines for a minute, rendered from its saved scene as the command line renders it.
+    job.use_realtime_renderer = true;
+    job.max_render_time = 60;
+    const QString scene = saveScene("still.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    whileRunning = [](QProcess& run) {
+        if (!run.waitForFinished(3000))
+            ::kill(pid_t(run.processId()), SIGTERM);
+    };
+    oneStream = true;
+    EXPECT_EQ(runBatch({"-render", scene}), 255) << messages;
+    EXPECT_THAT(messages, testing::Not(testing::HasSubstr("Saved render to"))) << "a picture not made was told";
+    EXPECT_FALSE(exists("out/still.png"));
+}
+
 TEST_F(BatchRun, AMovieEndedWhileItIsEncodedIsNotMadeAndLeavesNoneOfItsFrames)
 {
     askForMovie(6, "car.%d.jpg", zevRT_OUTPUT_JPEG);
