@@ -234,7 +234,9 @@ bool BatchJob::load()
         return false;
     }
     if (api_->setup(true) != zevRT_OK) {
-        zev_error("Failed preparing for rendering\n");
+        // A run asked to end while it prepared is stopped, not broken.
+        if (!endIfAsked())
+            zev_error("Failed preparing for rendering\n");
         return false;
     }
     zevScene& scene = *api_->scene();
