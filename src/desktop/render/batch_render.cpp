@@ -150,6 +150,7 @@ private:
     QStringList earlierOutputs() const;
     bool keepEarlierOutputs();
     QString stillFile() const;
+    bool writtenByTheRun(const QString& file) const;
     static void tellSaved(const QString& text, const QString& path);
 
     /// First: a run asked to end before its renderer starts ends as soon as it can.
@@ -233,7 +234,9 @@ bool BatchJob::load()
         return false;
     }
     if (api_->setup(true) != zevRT_OK) {
-        zev_error("Failed preparing for rendering\n");
+        // A run asked to end while it prepared is stopped, not broken.
+        if (!endIfAsked())
+            zev_error("Failed preparing for rendering\n");
         return false;
     }
     zevScene& scene = *api_->scene();
@@ -289,6 +292,9 @@ bool BatchJob::render()
             discardWork();
         return false;
     }
+    // A still whose refinement a stop ended may be left without its picture, though its render did not fail.
+    if (!output_.animation_rendering && !vr_.vrEnabled && !writtenByTheRun(still_) && endIfAsked())
+        return false;
     api_->stop();
     api_->cleanup();
     api_.reset();
@@ -301,7 +307,7 @@ bool BatchJob::finish()
     if (vr_.vrEnabled)
         return finishVR();
     if (!output_.animation_rendering) {
-        if (QFileInfo::exists(still_))
+        if (writtenByTheRun(still_))
             tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved render to %1"), still_);
         QStringList passes;
         for (const QString& pass : std::as_const(stillPasses_))
@@ -324,6 +330,12 @@ bool BatchJob::finish()
     tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved movie to %1"),
               framesFolder().absoluteFilePath(QString::fromStdString(output_.video_filename)));
     return true;
+}
+
+bool BatchJob::writtenByTheRun(const QString& file) const
+{
+    const QFileInfo written(file);
+    return written.exists() && written.lastModified() >= started_;
 }
 
 /// Where a finished job's outputs went, as the window says it, whatever the verbosity.

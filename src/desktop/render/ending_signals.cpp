@@ -10,6 +10,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,9 @@ constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 std::atomic<bool> endAsked = false;
 std::atomic<int> wakeEnd = -1;
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+/// Set from `catchFromTheStart` until the object is made, which then keeps what was heard meanwhile.
+bool caughtFromTheStart = false;
 
 extern "C" void askToEnd(int)
 {
@@ -31,31 +37,42 @@ extern "C" void askToEnd(int)
     errno = savedErrno;
 }
 
-} // namespace
-
-LumEndingSignals::LumEndingSignals()
+void handleEndingSignals(struct sigaction* before)
 {
-    endAsked = false;
-    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) == 0) {
-        notifier_ = new QSocketNotifier(wake_[0], QSocketNotifier::Read, this);
-        connect(notifier_, &QSocketNotifier::activated, this, &LumEndingSignals::onWoken);
-        wakeEnd = wake_[1];
-    }
     struct sigaction handler {};
     handler.sa_handler = askToEnd;
     sigemptyset(&handler.sa_mask);
     handler.sa_flags = SA_RESTART;
     for (const int ending : endingSignals)
-        sigaction(ending, &handler, nullptr);
+        sigaction(ending, &handler, before ? before++ : nullptr);
+}
+
+} // namespace
+
+void LumEndingSignals::catchFromTheStart()
+{
+    endAsked = false;
+    caughtFromTheStart = true;
+    handleEndingSignals(nullptr);
+}
+
+LumEndingSignals::LumEndingSignals()
+{
+    if (!std::exchange(caughtFromTheStart, false))
+        endAsked = false;
+    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) == 0) {
+        notifier_ = new QSocketNotifier(wake_[0], QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &LumEndingSignals::onWoken);
+        wakeEnd = wake_[1];
+    }
+    static_assert(std::size(endingSignals) == std::extent_v<decltype(before_)>);
+    handleEndingSignals(before_);
 }
 
 LumEndingSignals::~LumEndingSignals()
 {
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    for (const int ending : endingSignals)
-        sigaction(ending, &fallback, nullptr);
+    for (size_t i = 0; i < std::size(endingSignals); ++i)
+        sigaction(endingSignals[i], &before_[i], nullptr);
     wakeEnd = -1;
     delete notifier_;
     for (const int end : wake_)

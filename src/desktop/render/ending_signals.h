@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <csignal>
+
 class QSocketNotifier;
 
 /// How a batch run hears that its queue or its user asks it to end (SIGTERM, SIGINT or SIGHUP). While the object
@@ -9,7 +11,7 @@ class QSocketNotifier;
 /// the render, and is told on the GUI thread by `endRequested`, so that a movie's encoder stops as well.
 ///
 /// One at a time in a process; made, used and destroyed on the GUI thread. Its destruction gives the signals back
-/// their default action.
+/// the action they had before it.
 class LumEndingSignals : public QObject {
     Q_OBJECT
 
@@ -19,7 +21,13 @@ public:
     LumEndingSignals(const LumEndingSignals&) = delete;
     LumEndingSignals& operator=(const LumEndingSignals&) = delete;
 
-    /// Whether such a signal has come since the object was made. Safe from any thread and from a signal handler.
+    /// For a process that will be a batch run, at its start, before the application that the object needs exists:
+    /// from now on such a signal no longer ends the process, and the object made next counts it as caught. The
+    /// signals keep this handling for the rest of the process.
+    static void catchFromTheStart();
+
+    /// Whether such a signal has come since the object was made, or since `catchFromTheStart`. Safe from any thread
+    /// and from a signal handler.
     static bool caught();
 
 signals:
@@ -30,4 +38,5 @@ private:
 
     int wake_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
+    struct sigaction before_[3] = {};
 };

@@ -6,6 +6,7 @@
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -203,6 +204,13 @@ const QRegularExpression& progressText()
 
 } // namespace
 
+QString lumEncoderWriteFailure(const QString& report)
+{
+    static const QRegularExpression failedEnd("^.*Error (writing trailer|closing file).*$",
+                                              QRegularExpression::MultilineOption);
+    return failedEnd.match(report).captured(0).trimmed();
+}
+
 bool finishVideoEncoding(const LumVideoInput& input, bool encoded)
 {
     if (input.encodedPath.isEmpty())
@@ -264,6 +272,8 @@ void LumRenderMovieDialog::onProcessError()
 {
     const QByteArray bytes = process_.readAllStandardError();
     const QString text = QString::fromLatin1(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
+    if (writeFailure_.isEmpty())
+        writeFailure_ = lumEncoderWriteFailure(text);
     for (QRegularExpressionMatchIterator lines = durationText().globalMatch(text); lines.hasNext();)
         duration_ = secondsOf(lines.next().captured(1));
     for (QRegularExpressionMatchIterator lines = progressText().globalMatch(text); lines.hasNext();) {
@@ -277,7 +287,8 @@ void LumRenderMovieDialog::onFinished(int exitCode, QProcess::ExitStatus exitSta
 {
     if (std::exchange(ended_, true))
         return;
-    if (exitStatus == QProcess::NormalExit && exitCode == 0) {
+    onProcessError();
+    if (exitStatus == QProcess::NormalExit && exitCode == 0 && writeFailure_.isEmpty()) {
         accept();
         return;
     }
@@ -286,9 +297,12 @@ void LumRenderMovieDialog::onFinished(int exitCode, QProcess::ExitStatus exitSta
         reject();
         return;
     }
-    fail(exitStatus == QProcess::CrashExit
-             ? tr("Could not create the animation video file! The encoder crashed.")
-             : tr("Could not create the animation video file! Error code %1").arg(exitCode));
+    if (exitStatus == QProcess::NormalExit && exitCode == 0)
+        fail(QCoreApplication::translate("LumPreviewWindow", "The movie encoder failed:") + "\n" + writeFailure_);
+    else
+        fail(exitStatus == QProcess::CrashExit
+                 ? tr("Could not create the animation video file! The encoder crashed.")
+                 : tr("Could not create the animation video file! Error code %1").arg(exitCode));
 }
 
 void LumRenderMovieDialog::onStartFailed(QProcess::ProcessError error)

@@ -65,6 +65,10 @@ QStringList lumAnimationFrameFiles(zevRT_api* api, const zevRT_output_settings& 
 void removeDirectoryTree(const QString& path);
 void removeFileList(const QList<QFileInfo>& files, const QDir& folder);
 
+/// The line of the encoder's report that says it could not write the movie's end, or an empty text. The encoder ends
+/// with status 0 when the disk fills, or a write fails otherwise, while it closes the movie, which is then cut short.
+QString lumEncoderWriteFailure(const QString& report);
+
 /// Runs the encoder and shows how far it is. Accepted when the movie was made; rejected when the encoder failed, could
 /// not start or crashed (each with a message), or the user cancelled.
 /// After the encoder has ended: puts the encoded movie in place when it succeeded, else removes it. True when the
@@ -99,4 +103,6 @@ private:
     QProgressBar* progress_;
     int duration_ = 0;
     bool ended_ = false;
+    /// What the encoder said of a movie that it could not write whole.
+    QString writeFailure_;
 };

@@ -6,6 +6,7 @@
 #include "desktop/app/languages.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/render/movie_encoding.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
@@ -297,11 +298,15 @@ bool LumPreviewWindow::encode(int frameCount)
         process.kill();
         process.waitForFinished();
         failure = tr("The movie encoder took longer than %1 seconds.").arg(encoderTimeLimit / 1000);
-    } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(movie).size())
-        failure = tr("The movie encoder failed:") + "\n" + QString::fromLocal8Bit(process.readAll()).right(600);
+    } else if (const QString report = QString::fromLocal8Bit(process.readAll());
+               process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(movie).size() ||
+               !lumEncoderWriteFailure(report).isEmpty())
+        failure = tr("The movie encoder failed:") + "\n" + report.right(600);
     for (int i = 0; i < frameCount; ++i)
         QFile::remove(frameFile(folder_, i));
     if (!failure.isEmpty()) {
+        // What a failed or killed encoder left is no movie: nothing stays to be saved or played.
+        QFile::remove(movie);
         LumShell::warning(this, tr("Preview"), failure);
         return false;
     }

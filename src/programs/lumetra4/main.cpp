@@ -3,6 +3,7 @@
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/startup_options.h"
 #include "desktop/render/batch_render.h"
+#include "desktop/render/ending_signals.h"
 #include "libs/utility/files.h"
 #include "libs/utility/installation.h"
 #include "libs/utility/product.h"
@@ -84,6 +85,9 @@ namespace {
 int main(int argc, char** argv)
 {
     LumStartupOptions options = LumStartupOptions::parse(QStringList(argv, argv + argc));
+    // A batch run ends on a signal as its Stop does from the first moment on, also while the toolkit starts.
+    if (options.render)
+        LumEndingSignals::catchFromTheStart();
     lumFilterDebugMessages(options.optionV);
     const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (options.render && !hasDisplay)

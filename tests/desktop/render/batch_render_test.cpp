@@ -1,3 +1,4 @@
+#include "desktop/render/ending_signals.h"
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "libs/vr/vr_settings.h"
@@ -332,6 +333,41 @@ TEST_F(BatchRun, AMovieEndedByItsQueueLeavesNoneOfItsFramesAndFails)
     EXPECT_FALSE(exists("Animations")) << "the frames that nobody asked for, or the folders made for them, stay";
     EXPECT_FALSE(exists("movie.mp4"));
     EXPECT_TRUE(exists("movie.ext")) << "a job that did not finish stays";
+}
+
+TEST(EndingSignals, ASignalBeforeTheRunCanHearItIsCaughtAndTheRunMadeNextCountsIt)
+{
+    // As at the start of a batch run, before the application exists: without the handling this ends the tests.
+    LumEndingSignals::catchFromTheStart();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    {
+        const LumEndingSignals run;
+        EXPECT_TRUE(LumEndingSignals::caught()) << "the signal that came before the run was forgotten";
+    }
+    ASSERT_EQ(::raise(SIGINT), 0) << "the handling from the start lasts after the run";
+    {
+        const LumEndingSignals next;
+        EXPECT_FALSE(LumEndingSignals::caught()) << "a later run starts without the earlier one's signal";
+    }
+    for (const int ending : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(ending, SIG_DFL);
+}
+
+TEST_F(BatchRun, AStillEndedWhileItRendersIsNotMadeNorSaidToBeSaved)
+{
+    // A still that refines for a minute, rendered from its saved scene as the command line renders it.
+    job.use_realtime_renderer = true;
+    job.max_render_time = 60;
+    const QString scene = saveScene("still.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    whileRunning = [](QProcess& run) {
+        if (!run.waitForFinished(3000))
+            ::kill(pid_t(run.processId()), SIGTERM);
+    };
+    oneStream = true;
+    EXPECT_EQ(runBatch({"-render", scene}), 255) << messages;
+    EXPECT_THAT(messages, testing::Not(testing::HasSubstr("Saved render to"))) << "a picture not made was told";
+    EXPECT_FALSE(exists("out/still.png"));
 }
 
 TEST_F(BatchRun, AMovieEndedWhileItIsEncodedIsNotMadeAndLeavesNoneOfItsFrames)
@@ -890,23 +926,34 @@ TEST_F(MovieEncoding, AnEncodingCutShortLeavesTheEarlierMovieAndNoHalfOne)
 {
     for (const char* name : {"f.0.png", "f.1.png", "f.2.png"})
         writeFrame(name);
-    const LumVideoInput input = prepare("f.%d.png", 2);
-    ASSERT_EQ(input.result, LumVideoInput::Ready);
-    {
-        QFile earlier(input.moviePath);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    // Encoders that the disk stops half way: each writes part of the file that it is given last, then fails, or, as
+    // the encoder does when the disk fills while it writes the movie's end, says so and ends with status 0.
+    const std::pair<const char*, const char*> cutShort[] = {
+        {"failing", R"(for last; do :; done; printf half > "$last"; exit 1)"},
+        {"failing at the end",
+         R"(for last; do :; done; printf half > "$last"; echo "Error writing trailer of $last: No space left on device" >&2;
+            echo "Error closing file $last: No space left on device" >&2)"},
+    };
+    for (const auto& [encoding, script] : cutShort) {
+        const LumVideoInput input = prepare("f.%d.png", 2);
+        ASSERT_EQ(input.result, LumVideoInput::Ready);
+        {
+            QFile earlier(input.moviePath);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        }
+        LumRenderMovieDialog encoder("/bin/sh", QStringList{"-c", script, "sh"} + input.arguments);
+        EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted)) << encoding;
+        removeDirectoryTree(input.sequenceFolder);
+        QFile kept(input.moviePath);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "earlier") << encoding;
+        EXPECT_EQ(QDir(QString::fromStdString(movies.path()))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QFileInfo(input.moviePath).fileName()})
+            << encoding;
+        ASSERT_FALSE(shell.shown.isEmpty()) << encoding << ": the failure was not told";
     }
-    // An encoder that the disk stops half way: it writes part of the file that it is given last, then fails.
-    LumRenderMovieDialog encoder(
-        "/bin/sh", QStringList{"-c", R"(for last; do :; done; printf half > "$last"; exit 1)", "sh"} + input.arguments);
-    EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
-    removeDirectoryTree(input.sequenceFolder);
-    QFile kept(input.moviePath);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "earlier");
-    EXPECT_EQ(
-        QDir(QString::fromStdString(movies.path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        QStringList{QFileInfo(input.moviePath).fileName()});
+    EXPECT_THAT(shell.shown.last().toStdString(), testing::HasSubstr("No space left on device"));
 }
 
 TEST_F(MovieEncoding, AMovieCarriesTheSuffixOfItsFormatAndReplacesALinkInsteadOfFollowingIt)

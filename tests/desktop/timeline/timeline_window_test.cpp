@@ -10,6 +10,7 @@
 #include "desktop/timeline/timeline_settings.h"
 #include "desktop/timeline/timeline_tree.h"
 #include "engine_api/api.h"
+#include "support/disk_faults.h"
 #include "support/scripted_shell.h"
 #include "support/tree_rows.h"
 #include "timeline_fixture.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -30,6 +32,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -44,6 +47,9 @@
 #include <QTreeWidgetItemIterator>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -711,6 +717,49 @@ TEST_F(TimelineWindows, PreviewEncodesTheWorkAreaAndPutsTheViewBack)
     stopped.processFrames();
     EXPECT_EQ(stopped.framesRendered, 5);
     EXPECT_EQ(probe(stopped.moviePath), "mpeg4,600,336,5");
+}
+
+namespace fs = std::filesystem;
+
+/// More than a frame of the preview takes (about 60 kB), less than its movie (about 150 kB).
+constexpr rlim_t previewRoom = 100000;
+
+TEST_F(TimelineWindows, APreviewWhoseEncodingFailsLeavesNoMovieToSaveNorHalfOfOne)
+{
+    ASSERT_TRUE(animate("a", "translation", 0, 1));
+    context.configuration->maxPreviewFrames = 1;
+    const TemporaryFolder temporary;
+    const std::optional<QByteArray> temporaryBefore =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", QByteArray::fromStdString(temporary.path().string()));
+    const auto giveBackTheTemporaryFolder = qScopeGuard([&] {
+        if (temporaryBefore)
+            qputenv("TMPDIR", *temporaryBefore);
+        else
+            qunsetenv("TMPDIR");
+    });
+    const auto movies = [&] {
+        QStringList found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(temporary.path()))
+            if (entry.path().extension() == ".mov")
+                found << QString::fromStdString(entry.path().filename().string());
+        return found;
+    };
+    {
+        LumPreviewWindow preview(&context, nullptr);
+        {
+            // Room for each frame but not for the movie, as on a disk that fills while the encoder writes.
+            const FullDisk full(previewRoom);
+            preview.processFrames();
+        }
+        EXPECT_EQ(preview.framesRendered, 30);
+        EXPECT_THAT(shell.shown.join('\n').toStdString(), testing::HasSubstr("The movie encoder failed"));
+        EXPECT_TRUE(preview.moviePath.isEmpty());
+        EXPECT_EQ(movies(), QStringList()) << "half a movie stays";
+        preview.onSaveVideo();
+        EXPECT_EQ(shell.shown.last(), "There is no movie to save.");
+        EXPECT_TRUE(shell.fileDialogs.isEmpty()) << "a movie was offered for saving";
+    }
 }
 
 TEST(PreviewPictures, ToneAndSize)
