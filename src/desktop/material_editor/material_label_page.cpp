@@ -144,6 +144,9 @@ LumMaterialLabelPage::LumMaterialLabelPage(LumContext* context, zevMaterial_mana
         zevMaterial_texture* label = currentLabel();
         if (!label) {
             addLabel();
+            // Without a picture chosen there is still no label to show.
+            if (!currentLabel())
+                labelButton_->setChecked(false);
             return;
         }
         if (label->file.isEmpty()) {

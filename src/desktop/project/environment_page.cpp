@@ -611,6 +611,9 @@ void LumEnvironmentPage::updateBackplateImage()
 {
     // A backplate chosen here and the background mode that shows it are one step.
     const LumUndo::Group step(*context_->undo);
+    // A file just chosen, here or elsewhere, waits in the renderer's queue until then: the render context reports the
+    // backplate shown as soon as it is set, and the page would ask for a second one.
+    context_->sceneModel->applyCommands();
     if (rendererBackplate().isEmpty() && !loadBackplate()) {
         if (settings_.environment_visible)
             lightingEnvironment_->setChecked(true);

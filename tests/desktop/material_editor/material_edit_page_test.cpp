@@ -478,6 +478,42 @@ TEST_F(MaterialEditPage, TheFirstLabelIsChosenAmongTheLabelsOfTheTextureLibrary)
     EXPECT_EQ(configuration.labelStartFolder().toStdString(), QFileInfo(chosen).absolutePath().toStdString());
 }
 
+TEST_F(MaterialEditPage, CheckingAnEmptySlotOrLabelAsksForOnePictureAndACancelLeavesItUnchecked)
+{
+    const QString file = picture("checked.png", 8, 8);
+    page.editMaterial(idOf("paint"), 13);
+    page.show();
+    const struct {
+        const char* button;
+        int tab;
+        const char* dialog;
+    } cases[] = {{"Color", 1, "Open Texture"}, {"Bump", 1, "Open Texture"}, {"Label", 2, "Load Label"}};
+    for (const auto& [name, tab, dialog] : cases) {
+        SCOPED_TRACE(name);
+        page.tabs()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const auto check = [&] {
+            auto* button = qobject_cast<LumTextureButton*>(toolButton(name, true));
+            return button ? button->findChild<QCheckBox*>() : nullptr;
+        };
+        ASSERT_TRUE(check());
+        ASSERT_FALSE(check()->isChecked());
+
+        app.shell.fileDialogs.clear();
+        QTest::mouseClick(check(), Qt::LeftButton);
+        EXPECT_EQ(app.shell.fileDialogs.join(", "), dialog);
+        EXPECT_FALSE(check()->isChecked()) << "cancelled";
+
+        app.shell.fileDialogs.clear();
+        app.shell.chooseNext({file});
+        QTest::mouseClick(check(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(app.shell.fileDialogs.join(", "), dialog);
+        ASSERT_TRUE(check());
+        EXPECT_TRUE(check()->isChecked()) << "chosen";
+    }
+}
+
 TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)
 {
     const QString file = picture("paint.png", 8, 8);

@@ -171,9 +171,11 @@ TEST_F(EnvironmentPage, BackgroundModesAndTheBackplate)
     EXPECT_TRUE(page.environmentButton()->isChecked());
     EXPECT_FALSE(renderer(ZEVRT_SETTINGS_BACKPLATE_VISIBLE).backplate_visible);
 
-    // Chosen, it shows at once and the dialog is asked only once.
+    // Chosen, it shows at once and the dialog is asked only once, though the renderer takes the file later.
+    app.shell.fileDialogs.clear();
     app.shell.chooseNext({plate});
     page.backplateButton()->click();
+    EXPECT_EQ(app.shell.fileDialogs.join(", "), "Open Backplate");
     EXPECT_TRUE(renderer(ZEVRT_SETTINGS_BACKPLATE_VISIBLE).backplate_visible);
     EXPECT_EQ(page.backplateFileEdit()->text(), "startup.hdr");
     EXPECT_TRUE(page.backplateFileEdit()->isVisible());
@@ -200,6 +202,13 @@ TEST_F(EnvironmentPage, BackgroundModesAndTheBackplate)
     page.delayUpdateBackplate();
     EXPECT_TRUE(page.environmentButton()->isChecked());
     EXPECT_FALSE(page.backplateFileEdit()->isVisible());
+
+    // A backplate chosen elsewhere, as through the menu's own dialog, shows here without another.
+    app.shell.fileDialogs.clear();
+    ASSERT_TRUE(app.render.setBackplate(plate));
+    EXPECT_EQ(app.shell.fileDialogs.join(", "), "");
+    EXPECT_TRUE(page.backplateButton()->isChecked());
+    EXPECT_EQ(page.backplateFileEdit()->text(), "startup.hdr");
 }
 
 TEST(EnvironmentPreview, LivePixelsAreTruncatedAndHeldToTheByteRange)

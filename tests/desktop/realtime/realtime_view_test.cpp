@@ -1102,19 +1102,42 @@ TEST(Captions, ABarAtTheFootMovesAsideWhereTheColumnAboveTheWindowOverItIsCovere
     EXPECT_EQ(LumCaptions::clearOf(bar, {QRect(QPoint(0, 0), view)}, view), bar) << "where it is with no room anywhere";
 }
 
+namespace {
+
+/// The pixels of a black picture that a caption drew on, within `where`.
+int painted(const QImage& picture, const QRect& where)
+{
+    int count = 0;
+    for (int y = std::max(0, where.top()); y <= std::min(picture.height() - 1, where.bottom()); ++y)
+        for (int x = std::max(0, where.left()); x <= std::min(picture.width() - 1, where.right()); ++x)
+            count += qGray(picture.pixel(x, y)) > 0;
+    return count;
+}
+
+/// The bounds of what a popup message drew on a black view of that size.
+QRect popupBounds(QSize view, const QString& message, const QList<QRect>& covered)
+{
+    QImage picture(view, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    LumCaptions::drawPopupMessage(painter, view, message, covered);
+    painter.end();
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
 TEST(Captions, AMessageWiderThanTheViewIsWrappedIntoTheRoomThatTheWindowsOverTheViewLeave)
 {
     // A view between two docks on a small screen, with Render options over its upper left and the Animation window
     // over its foot, and a message naming a long path, wider than the view.
     const QString message = "Saved movie to /home/designer/.local/share/Lumetra4/Animations/keyboard.4/keyboard.4.mp4";
     const QRect options(0, 0, 255, 543), animation(43, 472, 434, 218);
-    const auto painted = [](const QImage& picture, const QRect& where) {
-        int count = 0;
-        for (int y = std::max(0, where.top()); y <= std::min(picture.height() - 1, where.bottom()); ++y)
-            for (int x = std::max(0, where.left()); x <= std::min(picture.width() - 1, where.right()); ++x)
-                count += qGray(picture.pixel(x, y)) > 0;
-        return count;
-    };
     const struct {
         const char* layout;
         QSize view;
@@ -1148,6 +1171,33 @@ TEST(Captions, AMessageWiderThanTheViewIsWrappedIntoTheRoomThatTheWindowsOverThe
                   0)
             << "nothing of it beyond the view's sides";
     }
+}
+
+TEST(Captions, AMessageBreaksOnlyBetweenWordsAndNeverIntoAColumnNarrowerThanItsWords)
+{
+    // A small main window with Render options where it first opens, over all of the view but a strip at its right
+    // edge, and another window whose room beside it is a third of the view.
+    const QSize view(800, 450);
+    const struct {
+        const char* layout;
+        QList<QRect> covered;
+    } layouts[] = {
+        {"a 48-pixel strip beside Render options", {QRect(59, 0, 683, 450)}},
+        {"a strip on either side", {QRect(40, 0, 700, 450)}},
+    };
+    const char* messages[] = {"Added to the queue", "Render queue done. Results saved: 2 of 2",
+                              "Saved render to /home/designer/.local/share/Lumetra4/Renderings/headphones.6.jpg"};
+    for (const auto& [layout, covered] : layouts)
+        for (const char* message : messages) {
+            SCOPED_TRACE(std::string(layout) + ": " + message);
+            const QRect open = popupBounds(view, message, {});
+            const QRect placed = popupBounds(view, message, covered);
+            ASSERT_FALSE(placed.isEmpty());
+            // The strips are too narrow for its words: it keeps the lines and the width it has in a view with nothing
+            // over it (there the outline's right column lies past the view's edge).
+            EXPECT_EQ(placed.height(), open.height());
+            EXPECT_NEAR(placed.width(), open.width(), 1);
+        }
 }
 
 TEST(Guides, ThirdsDivideTheView)

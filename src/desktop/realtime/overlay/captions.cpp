@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 #include <QWidget>
 #include <QtMath>
@@ -121,7 +122,8 @@ void drawBox(QPainter& painter, const QRect& box)
 
 constexpr QSize padding(20, 0);
 
-/// A text wider than the view is broken into lines, between words where it can and elsewhere, as in a long path.
+/// A text wider than its box is broken into lines where a line may break; only a word wider than the whole view is
+/// broken inside.
 QTextOption wrapped()
 {
     QTextOption option(Qt::AlignHCenter);
@@ -173,9 +175,22 @@ QList<QRect> LumCaptions::coveredParts(const QWidget& view, bool modalToo)
 
 namespace {
 
+/// The narrowest box that a text may be broken into: as wide as its longest piece between two places where a line may
+/// break (a word, or the part of a path between two slashes), and no narrower than a third of the view, so that it
+/// reads as lines rather than as a column of words; never wider than the view.
+int narrowestBox(const QFontMetrics& metrics, const QString& text, int viewWidth)
+{
+    int longestPiece = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > start; start = end, end = breaks.toNextBoundary())
+        longestPiece = std::max(longestPiece, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+    return std::min(viewWidth, std::max(longestPiece + padding.width(), viewWidth / 3));
+}
+
 /// The box of the text, no wider than `width`, where `placed` puts a box of its size, or moved clear of the covered
 /// parts. A text for which the whole view has no clear place is broken into narrower lines, as narrow as the room
-/// beside a covered part, until it finds one; without any, it lies where it is least covered.
+/// beside a covered part, until it finds one; where that room is narrower than the narrowest box, or no room is
+/// clear, it keeps the view's width and lies where it is least covered.
 template <typename Place>
 QRect placeText(QPainter& painter, const QString& text, int pointSize, QSize view, const QList<QRect>& covered,
                 Place placed)
@@ -185,8 +200,9 @@ QRect placeText(QPainter& painter, const QString& text, int pointSize, QSize vie
         widths << part.left() - 2 * gap << view.width() - part.right() - 1 - 2 * gap;
     std::sort(widths.begin(), widths.end(), std::greater<>());
     const QRect first = placed(prepareText(painter, text, pointSize, QSize(view.width(), view.height())));
+    const int narrowest = narrowestBox(painter.fontMetrics(), text, view.width());
     for (const int width : widths) {
-        if (width <= padding.width())
+        if (width < narrowest)
             break;
         const QRect box = placed(prepareText(painter, text, pointSize, QSize(width, view.height())));
         if (const std::optional<QRect> clear = clearPlace(box, covered, view))

@@ -20,7 +20,9 @@ QList<QRect> coveredParts(const QWidget& view, bool modalToo = true);
 QRect clearOf(const QRect& box, const QList<QRect>& covered, QSize view);
 
 /// In the middle, or in the middle of the top; where covered parts lie over that place, moved clear of them. A text
-/// wider than the view, or than the room that the covered parts leave, is broken into lines that fit.
+/// wider than the view, or than the room that the covered parts leave, is broken into lines that fit, between words;
+/// where that room is narrower than its longest word or a third of the view, the text keeps the view's width and lies
+/// where it is least covered.
 void drawBanner(QPainter& painter, QSize view, const QString& text, int pointSize, bool atTop,
                 const QList<QRect>& covered = {});
 
