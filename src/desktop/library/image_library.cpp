@@ -267,12 +267,6 @@ void LumImageLibrary::addImage(const QString& path)
     }
 }
 
-void LumImageLibrary::addFoldersToSearchPath()
-{
-    for (const QString& path : folderPaths({}))
-        zev_add_path(path.toUtf8().constData());
-}
-
 bool LumImageLibrary::locateFile(QString& fileName) const
 {
     QStringList candidates;

@@ -86,7 +86,6 @@ public:
     LumImageLibraryData* imageData(const QString& path);
     /// Adds or refreshes the item of a file in one of the library's folders.
     void addImage(const QString& path);
-    void addFoldersToSearchPath();
     /// Looks for a file of that name beside the scene, in the working folder, beside the program and in the library.
     bool locateFile(QString& fileName) const;
 

@@ -193,8 +193,7 @@ bool BatchJob::startRenderer()
         if (LumEndingSignals::caught())
             zev_stop_request();
     }
-    addShippedEnvironmentsToSearchPath(QCoreApplication::applicationFilePath());
-    addLibraryFoldersToSearchPath(configuration_);
+    addPictureFoldersToSearchPath(configuration_, QCoreApplication::applicationFilePath());
     return status == zevRT_OK;
 }
 
@@ -241,9 +240,7 @@ bool BatchJob::load()
     }
     zevScene& scene = *api_->scene();
     zev_scene_hierarchy_remap_identifiers(scene, zev_scene_hierarchy_get(scene));
-    // Said whatever the verbosity, as the window says it in a box: the pictures would be rendered without them.
-    for (const QString& line : lumMissingPictures(*api_))
-        zev_important("Warning: %s\n", qUtf8Printable(line));
+    lumWarnOfMissingPictures(*api_);
     return !endIfAsked();
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/identifiers.h"
+#include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/render_session/missing_pictures.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/paused_renderer.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -191,6 +193,10 @@ int render(const Request& request, const QString& program)
         return failure;
     }
     const LumBatchMessages messages(request.verbose);
+    // A picture that is not where the scene names it is looked for where the window and `lumetra4 -render` look.
+    LumConfigurationContext configuration(LumProduct::majorVersion);
+    configuration.setSaveOnExit(false);
+    addPictureFoldersToSearchPath(configuration, program);
     if (const zevRT_status loaded = api->load_scene(request.input.toStdString()); loaded != zevRT_OK) {
         // What the reader found is said before; a file that it does not begin to read gets its reason here.
         const QString reason = loaded == zevRT_FILE_TOO_SHORT ? ": the file is too short to be a scene"
@@ -207,6 +213,7 @@ int render(const Request& request, const QString& program)
         qWarning().noquote() << "Failed to setup model for rendering:" << quoted(request.input);
         return failure;
     }
+    lumWarnOfMissingPictures(*api);
     if (!api->start()) {
         qWarning().noquote() << "Failed to start render:" << quoted(request.input);
         return failure;

@@ -12,6 +12,7 @@
 #include "desktop/animation/wizard_pages.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/config/settings_file.h"
 #include "desktop/app/languages.h"
 #include "desktop/app/log/log_context.h"
 #include "desktop/app/log/log_window.h"
@@ -3173,12 +3174,13 @@ protected:
     }
 
     /// Waits until the scene has opened.
-    void openPackage(const QString& mode, const QString& scene, const std::function<int(QDialog&)>& conflict = {})
+    void openPackage(const QString& mode, const QString& scene, const std::function<int(QDialog&)>& conflict = {},
+                     const char* package = "car.vsq")
     {
         shell.pressNext(mode);
         if (conflict)
             shell.onNextDialog(conflict);
-        window->openBundle(path("car.vsq"));
+        window->openBundle(path(package));
         EXPECT_TRUE(QTest::qWaitFor([&] { return app->fileName == scene && !app.render.isLoading(); }, 30'000))
             << app->fileName.toStdString();
         awaitPicture();
@@ -3686,6 +3688,68 @@ TEST_F(ScenePackage, NoToMissingFilesKeepsTheOldPackage)
     window->saveBundle();
     EXPECT_TRUE(shell.shown.join(" ").contains("Could not find the following file:"));
     EXPECT_EQ(QString::fromStdString(read_file(path("car.vsq").toStdString())), old);
+}
+
+TEST_F(ScenePackage, UnpackedOnAnotherComputerEveryProgramRendersItWithItsPictures)
+{
+    // A square with a blue picture for its texture, packed, and unpacked with "Copy files" into the libraries of a
+    // second root while the picture is gone from where the scene names it, as on another computer.
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(QDir().mkpath(path("first")) && blue.save(path("first/blue label.png")));
+    const std::string texture = path("first/blue label.png").toStdString();
+    window->openScene(write("label.zsn", squareScene("label", R"("zev_diffuse" { "diffuse" 1 1 1, "diffuse" ! )"
+                                                              R"("texture_rgb" { "texture" ")" +
+                                                                  texture + R"(", "project" 2, "wrap" on } })")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("label.zsn") && !app.render.isLoading(); }, 30'000));
+    shell.chooseNext({path("label.vsq")});
+    window->saveBundle();
+    ASSERT_TRUE(QFile::exists(path("label.vsq"))) << shell.shown.join("\n").toStdString();
+    ASSERT_TRUE(QDir().rename(path("first"), path("first.away")));
+    useSecondRoot();
+    openPackage("Copy files", path("second/Scenes/label.zsn"), {}, "label.vsq");
+    ASSERT_TRUE(QFile::exists(path("second/Textures/blue label.png")));
+    // The programs without a window read the second root's libraries from its settings file.
+    ASSERT_TRUE(QDir().mkpath(path("second/root")));
+    write("second/root/lumetra4.xml", writeSettings(settings).toStdString());
+
+    const QString scene = path("second/Scenes/label.zsn");
+    const std::pair<const char*, QStringList> runs[] = {
+        {"lumetra_render",
+         {"-input", scene, "-output", path("command line.png"), "-width", "64", "-height", "48", "-rendertime", "1"}},
+        {"lumetra4", {"-render", scene}},
+    };
+    for (const auto& [program, arguments] : runs) {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(display);
+        environment.insert("LUMETRA4", path("second/root"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QString(LUMETRA_BIN_DIR "/") + program, arguments);
+        ASSERT_TRUE(run.waitForFinished(240'000)) << program;
+        const QString said = run.readAll();
+        EXPECT_EQ(run.exitCode(), 0) << program << said.toStdString();
+        EXPECT_THAT(said.toStdString(), HasSubstr("Warning: Could not find texture " + texture + ": " +
+                                                  path("second/Textures/blue label.png").toStdString() +
+                                                  " of the same name is used in its place."))
+            << program;
+        EXPECT_THAT(said.toStdString(), testing::Not(HasSubstr("Cannot open image"))) << program;
+        const QRegularExpressionMatch saved = QRegularExpression("Saved render to (.*)\n").match(said);
+        ASSERT_TRUE(saved.hasMatch()) << program << said.toStdString();
+        const QImage picture(saved.captured(1));
+        ASSERT_FALSE(picture.isNull()) << program << saved.captured(1).toStdString();
+        const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        EXPECT_GT(middle.blue(), 2 * std::max(middle.red(), middle.green()))
+            << program << ": the square shows its blue picture, " << middle.name().toStdString();
+    }
+
+    // Opened again in the window, where the package's pictures are no longer the ones just put in place.
+    restart(LumStartupOptions{.fileName = scene, .showSplash = false, .startupScene = false});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == scene && !app.render.isLoading(); }, 30'000));
+    const zevColor middle = colour_at(app.view(), 32, 24);
+    EXPECT_GT(middle.b, 2 * std::max(middle.r, middle.g)) << "the window's view shows the blue picture";
 }
 
 } // namespace

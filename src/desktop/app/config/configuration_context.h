@@ -99,13 +99,13 @@ private:
     const std::unique_ptr<LumCredentialStore> credentials_;
 };
 
-/// The start-up scene names an environment that comes with the program, which the user's folders may lack.
-void addShippedEnvironmentsToSearchPath(const QString& applicationPath);
-
 /// Puts a folder and every folder below it on the render core's search path. An empty or missing one adds nothing.
 void addSearchPathRecursive(const QString& folder);
 
-/// Puts the folders of the texture, environment and backplate libraries, with every folder below them, on the render
-/// core's search path, as the window's libraries do, so that a run without a window finds a picture that a scene names
-/// by a place it no longer has by its file name in the libraries.
-void addLibraryFoldersToSearchPath(const LumConfigurationContext& configuration);
+/// Puts every folder where a picture that is not where the scene names it is looked for by its file name on the render
+/// core's search path: the environments that come with the program beside `applicationPath` (the start-up scene names
+/// one, which the user's folders may lack) and the folders of the texture, environment and backplate libraries with
+/// every folder below them. The folder of the scene itself comes first, put there as the scene is opened. Every
+/// program that renders a scene, the window, `lumetra4 -render` and `-server` and `lumetra_render`, calls this once
+/// its renderer is started, so that all of them find the same pictures.
+void addPictureFoldersToSearchPath(const LumConfigurationContext& configuration, const QString& applicationPath);

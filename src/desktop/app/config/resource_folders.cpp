@@ -126,11 +126,6 @@ bool LumConfigurationContext::findFileInFolder(QString& name, const QString& fol
     return !found.isEmpty();
 }
 
-void addShippedEnvironmentsToSearchPath(const QString& applicationPath)
-{
-    zev_add_path(qUtf8Printable(QFileInfo(applicationPath).absolutePath() + "/content/Environments"));
-}
-
 void addSearchPathRecursive(const QString& folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -140,8 +135,9 @@ void addSearchPathRecursive(const QString& folder)
         zev_add_path(qUtf8Printable(below.next()));
 }
 
-void addLibraryFoldersToSearchPath(const LumConfigurationContext& configuration)
+void addPictureFoldersToSearchPath(const LumConfigurationContext& configuration, const QString& applicationPath)
 {
+    zev_add_path(qUtf8Printable(QFileInfo(applicationPath).absolutePath() + "/content/Environments"));
     for (const LumFolderList* folders :
          {&configuration.textureFolders, &configuration.environmentFolders, &configuration.backplateFolders})
         for (const LumFolderEntry& folder : *folders)

@@ -1,7 +1,6 @@
 #include "desktop/app/context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/render_session/render_context.h"
-#include "desktop/library/image_library.h"
 #include "desktop/library/library_drops.h"
 #include "desktop/library/library_window.h"
 #include "desktop/library/material_library.h"
@@ -11,9 +10,6 @@
 
 void LumMainWindow::createLibraryWindow()
 {
-    // Library folders are on the search path, so scenes find the textures and images that lie in them.
-    for (LumImageLibrary* library : {context_.textureLibrary, context_.environmentLibrary, context_.backplateLibrary})
-        library->addFoldersToSearchPath();
     context_.materialLibrary->startUpdateThread();
 
     libraryWindow_ = new LumLibraryWindow(this);

@@ -1,6 +1,7 @@
 #include "desktop/app/render_session/missing_pictures.h"
 
 #include "core/scene/platform/files.h"
+#include "core/scene/platform/messages.h"
 #include "engine_api/api.h"
 
 #include <QCoreApplication>
@@ -36,4 +37,10 @@ QStringList lumMissingPictures(zevRT_api& api, const QStringList& placed)
                                                  "Could not find texture %1: %2 of the same name is used in its place.")
                          .arg(QDir::toNativeSeparators(picture), QDir::toNativeSeparators(found)));
     return lines;
+}
+
+void lumWarnOfMissingPictures(zevRT_api& api)
+{
+    for (const QString& line : lumMissingPictures(api))
+        zev_important("Warning: %s\n", qUtf8Printable(line));
 }

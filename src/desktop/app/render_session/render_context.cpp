@@ -93,6 +93,8 @@ bool LumRenderContext::initRenderApi()
     initParams.thread_count = std::max(0, threadCount);
     initParams.verbosity = owner_->optionV ? zevRT_VERBOSE : zevRT_QUIET;
     lastResult = api->init(initParams, owner_->configuration->renderPaths());
+    if (lastResult == zevRT_OK)
+        addPictureFoldersToSearchPath(*owner_->configuration, applicationPath_);
     messages_->install();
     emit apiInitialized();
     if (lastResult != zevRT_OK) {
