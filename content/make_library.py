@@ -63,7 +63,7 @@ MATERIALS = {
                                   '"metal_roughness" 0.25'),
         "Pearl White": shader("metallic_paint", '"base" 0.7 0.66 0.62, "metal" 0.5 0.45 0.45, '
                               '"metal_roughness" 0.2'),
-        "Green Flip": shader("brisco_paint", '"_A" 70 130 110, "_B" 7 9 6, "_C" 3 1.5 7'),
+        "Green Flip": shader("brisco_paint", '"_A" 70 130 110, "_B" 7 9 6, "_C" 3 1.5 7, "_set" on'),
         "Matte Grey Paint": shader("zev_diffuse", '"diffuse" 0.25 0.25 0.25'),
     },
     "Glass": {
