@@ -1,6 +1,7 @@
 #include "desktop/material_editor/paint_color_tweaker.h"
 
 #include "desktop/material_editor/paint_fit.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/number_edits.h"
 #include "engine_api/records/parameter_sets.h"
 
@@ -86,6 +87,7 @@ LumOmbrelColorTweaker::LumOmbrelColorTweaker(zevShader_edit_parm* a, zevShader_e
     connect(buttons, &QDialogButtonBox::accepted, this, &LumOmbrelColorTweaker::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LumOmbrelColorTweaker::reject);
     layout->addWidget(buttons);
+    LumLayout::wideEnoughForTitle(this);
 }
 
 LumOmbrelColorTweaker::XYZ LumOmbrelColorTweaker::colorAt(double position) const

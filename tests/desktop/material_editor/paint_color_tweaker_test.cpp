@@ -13,6 +13,7 @@
 #include "support/test_application.h"
 
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,7 +95,7 @@ TEST_F(PaintColorTweaker, ShiftsOneGeometryAndKeepsOrDropsTheChange)
     EXPECT_EQ(liveA(), before);
 }
 
-TEST_F(PaintColorTweaker, ANumberTypedBeyondTheRangeEndsAtItsEnd)
+TEST_F(PaintColorTweaker, ANumberTypedBeyondTheRangeEndsAtItsEndAndTheWindowShowsItsWholeTitle)
 {
     Tweaker& tweaker = open();
     const QList<QDoubleSpinBox*> boxes = tweaker.findChildren<QDoubleSpinBox*>();
@@ -121,6 +122,12 @@ TEST_F(PaintColorTweaker, ANumberTypedBeyondTheRangeEndsAtItsEnd)
     app.api().wait_for_commands();
     EXPECT_NE(liveA(), before) << "the view follows";
     EXPECT_EQ(qobject_cast<LumDoubleSpinBox*>(flopB)->rangeText(), "From -10 to 10");
+
+    QFont bold = tweaker.font();
+    bold.setBold(true);
+    // Beside the title, a title bar holds the window's icon and up to three buttons, about 25 pixels each.
+    constexpr int controls = 100;
+    EXPECT_GE(tweaker.minimumWidth(), QFontMetrics(bold).horizontalAdvance(tweaker.windowTitle()) + controls);
     tweaker.reject();
 }
 
