@@ -63,7 +63,7 @@ MATERIALS = {
                                   '"metal_roughness" 0.25'),
         "Pearl White": shader("metallic_paint", '"base" 0.7 0.66 0.62, "metal" 0.5 0.45 0.45, '
                               '"metal_roughness" 0.2'),
-        "Green Flip": shader("brisco_paint", '"_A" 70 130 110, "_B" 7 9 6, "_C" 3 1.5 7'),
+        "Green Flip": shader("brisco_paint", '"_A" 70 130 110, "_B" 7 9 6, "_C" 3 1.5 7, "_set" on'),
         "Matte Grey Paint": shader("zev_diffuse", '"diffuse" 0.25 0.25 0.25'),
     },
     "Glass": {
@@ -91,7 +91,8 @@ MATERIALS = {
         "Red Velvet": shader("zev_velvet", '"diffuse" 0.12 0.003 0.03, "sheen" 0.7 0.2 0.3'),
         "Blue Velvet": shader("zev_velvet", '"diffuse" 0.01 0.02 0.1, "sheen" 0.3 0.4 0.8'),
         "Grey Cloth": shader("zev_diffuse", '"diffuse" 0.35 0.35 0.33'),
-        "Denim": shader("zev_diffuse", '"diffuse" ! ' + shader("zev_fractal_noise")),
+        "Denim": shader("zev_diffuse", '"diffuse" ! ' +
+                        shader("zev_fractal_noise", '"color1" 0.1 0.16 0.35, "color2" 0.02 0.035 0.09')),
     },
     "Leather": {
         "Brown Leather": shader("zev_leather", '"color1" 0.2 0.07 0.025, "color2" 0.07 0.025 0.01, "scale" 1.5'),

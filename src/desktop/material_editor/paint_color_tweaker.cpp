@@ -1,10 +1,11 @@
 #include "desktop/material_editor/paint_color_tweaker.h"
 
 #include "desktop/material_editor/paint_fit.h"
+#include "desktop/widgets/layout.h"
+#include "desktop/widgets/number_edits.h"
 #include "engine_api/records/parameter_sets.h"
 
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -68,9 +69,10 @@ LumOmbrelColorTweaker::LumOmbrelColorTweaker(zevShader_edit_parm* a, zevShader_e
     for (int g = 0; g < 3; ++g) {
         layout->addWidget(new QLabel(geometries[g]));
         for (int q = 0; q < 3; ++q) {
-            auto* box = new QDoubleSpinBox;
+            auto* box = new LumDoubleSpinBox;
             box->setRange(-10, 10);
             box->setKeyboardTracking(false);
+            box->setDecimals(2);
             box->setSingleStep(0.1);
             box->setValue(0);
             connect(box, &QDoubleSpinBox::valueChanged, this, &LumOmbrelColorTweaker::valueUpdated);
@@ -85,6 +87,7 @@ LumOmbrelColorTweaker::LumOmbrelColorTweaker(zevShader_edit_parm* a, zevShader_e
     connect(buttons, &QDialogButtonBox::accepted, this, &LumOmbrelColorTweaker::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LumOmbrelColorTweaker::reject);
     layout->addWidget(buttons);
+    LumLayout::wideEnoughForTitle(this);
 }
 
 LumOmbrelColorTweaker::XYZ LumOmbrelColorTweaker::colorAt(double position) const

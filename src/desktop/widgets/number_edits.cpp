@@ -2,8 +2,13 @@
 
 #include "desktop/widgets/expression.h"
 
+#include <QHelpEvent>
 #include <QIntValidator>
 #include <QLocale>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -145,4 +150,47 @@ LumDoubleSpinBox::LumDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 QString LumDoubleSpinBox::textFromValue(double value) const
 {
     return stripZeros(numberLocale().toString(value, 'f', decimals()));
+}
+
+std::optional<double> LumDoubleSpinBox::typedNumber(const QString& text) const
+{
+    QString number = text;
+    if (number.startsWith(prefix()))
+        number.remove(0, prefix().size());
+    if (number.endsWith(suffix()))
+        number.chop(suffix().size());
+    bool readable = false;
+    const double value = numberLocale().toDouble(number.trimmed(), &readable);
+    return readable && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+QValidator::State LumDoubleSpinBox::validate(QString& text, int& position) const
+{
+    const QValidator::State state = QDoubleSpinBox::validate(text, position);
+    // The toolkit refuses the keystroke that carries a number past the range, so that a typed 20 reads 2: the number
+    // stays as typed until it is committed.
+    const std::optional<double> typed = state == QValidator::Invalid ? typedNumber(text) : std::nullopt;
+    return typed && (*typed < minimum() || *typed > maximum()) ? QValidator::Intermediate : state;
+}
+
+void LumDoubleSpinBox::fixup(QString& text) const
+{
+    if (const std::optional<double> value = typedNumber(text))
+        text = prefix() + textFromValue(std::clamp(*value, minimum(), maximum())) + suffix();
+    else
+        QDoubleSpinBox::fixup(text);
+}
+
+QString LumDoubleSpinBox::rangeText() const
+{
+    return tr("From %1 to %2").arg(textFromValue(minimum()), textFromValue(maximum()));
+}
+
+bool LumDoubleSpinBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), rangeText(), this);
+        return true;
+    }
+    return QDoubleSpinBox::event(event);
 }

@@ -3,6 +3,8 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
+#include <optional>
+
 // Number fields bound to a variable of their owner, which must outlive them. `updateValue()` shows the variable;
 // a committed input writes it, clamped to the range, and emits `valueUpdated()`; `resetValue()` writes back the value
 // the variable had at construction without refreshing the text.
@@ -59,11 +61,24 @@ private:
     QString lastText_;
 };
 
-/// A spin box that shows no needless trailing zeros and changes its value only on commit or stepping.
+/// A spin box that shows no needless trailing zeros and changes its value only on commit or stepping. A number typed
+/// beyond its range is taken as the range's nearer end when it is committed, and its tool tip names the range.
 class LumDoubleSpinBox : public QDoubleSpinBox {
     Q_OBJECT
 public:
     explicit LumDoubleSpinBox(QWidget* parent = nullptr);
 
     QString textFromValue(double value) const override;
+    QValidator::State validate(QString& text, int& position) const override;
+    void fixup(QString& text) const override;
+
+    /// "From -10 to 10", in the field's own numbers.
+    QString rangeText() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    /// The number that `text` holds without prefix and suffix, if it holds one.
+    std::optional<double> typedNumber(const QString& text) const;
 };

@@ -389,3 +389,51 @@ TEST(MaterialLibrary, TheStarterMaterialsComeWithThumbnailsThatNeedNoRendering)
     EXPECT_NE(chrome.pixel(64, 64), chrome.pixel(2, 2));
     EXPECT_NE(chrome.pixel(64, 40), chrome.pixel(64, 90));
 }
+
+TEST(MaterialLibrary, EachStarterMaterialLooksLikeItsPicture)
+{
+    // Whatever a file says once it is written is what the editor and the view take: its picture, rendered again
+    // from that file, shows the same colour in the middle of the sphere.
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const QString shipped = LUMETRA_BIN_DIR "/content/Materials";
+    for (QDirIterator found(shipped, {"*.mtl"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+        const QString file = found.next();
+        for (const QString folder : {"Shipped/", "Again/"}) {
+            const QString copy = folder + QDir(shipped).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(copy).absolutePath());
+            ASSERT_TRUE(QFile::copy(file, copy));
+        }
+    }
+    QProcess thumbnails;
+    thumbnails.start(LUMETRA_BIN_DIR "/lumetra_thumbnails",
+                     {LUMETRA_SOURCE_DIR "/src/desktop/resources/res/startup.zsn",
+                      LUMETRA_BIN_DIR "/content/Environments/Materials 2k.hdr", "Again"});
+    ASSERT_TRUE(thumbnails.waitForFinished(300000));
+    ASSERT_EQ(thumbnails.exitCode(), 0) << thumbnails.readAllStandardError().toStdString();
+
+    const auto middle = [](const QImage& picture) {
+        double sum[3] = {};
+        for (int y = 44; y < 84; ++y)
+            for (int x = 44; x < 84; ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                sum[0] += colour.red(), sum[1] += colour.green(), sum[2] += colour.blue();
+            }
+        return std::array<double, 3>{sum[0] / 1600, sum[1] / 1600, sum[2] / 1600};
+    };
+    Library before("Shipped"), after("Again");
+    before.library.update();
+    after.library.update();
+    int compared = 0;
+    for (LumAbstractLibraryItem* item : before.library.items()) {
+        const auto* material = static_cast<LumMaterialLibraryItem*>(item);
+        const LumMaterialLibraryItem* again = after.item(item->fileName());
+        ASSERT_TRUE(again && material->thumbnail && again->thumbnail) << item->fileName().toStdString();
+        const std::array<double, 3> shown = middle(*material->thumbnail), rendered = middle(*again->thumbnail);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(rendered[channel], shown[channel], 4)
+                << item->fileName().toStdString() << " channel " << channel;
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
+}

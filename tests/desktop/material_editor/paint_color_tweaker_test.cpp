@@ -8,10 +8,14 @@
 #include "desktop/material_editor/paint_fit.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/widgets/number_edits.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
 
+#include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,42 @@ TEST_F(PaintColorTweaker, ShiftsOneGeometryAndKeepsOrDropsTheChange)
     app->undo->undo();
     app.api().wait_for_commands();
     EXPECT_EQ(liveA(), before);
+}
+
+TEST_F(PaintColorTweaker, ANumberTypedBeyondTheRangeEndsAtItsEndAndTheWindowShowsItsWholeTitle)
+{
+    Tweaker& tweaker = open();
+    const QList<QDoubleSpinBox*> boxes = tweaker.findChildren<QDoubleSpinBox*>();
+    ASSERT_EQ(boxes.size(), 9);
+    QDoubleSpinBox* nearSpecL = boxes[0];
+    QDoubleSpinBox* flopB = boxes[8];
+    const zevColor before = liveA();
+
+    // Typed as the user types them: the whole text chosen, the number, then the key that commits it.
+    struct Case {
+        QDoubleSpinBox* box;
+        const char* typed;
+        double value;
+    };
+    for (const Case& row : {Case{nearSpecL, "20", 10}, Case{flopB, "40", 10}, Case{flopB, "-35", -10},
+                            Case{nearSpecL, "9", 9}, Case{nearSpecL, "-3", -3}}) {
+        row.box->setFocus();
+        row.box->selectAll();
+        QTest::keyClicks(row.box, row.typed);
+        QTest::keyClick(row.box, Qt::Key_Return);
+        EXPECT_EQ(row.box->value(), row.value) << row.typed;
+        EXPECT_EQ(row.box->text().toDouble(), row.value) << row.typed << " shows " << row.box->text().toStdString();
+    }
+    app.api().wait_for_commands();
+    EXPECT_NE(liveA(), before) << "the view follows";
+    EXPECT_EQ(qobject_cast<LumDoubleSpinBox*>(flopB)->rangeText(), "From -10 to 10");
+
+    QFont bold = tweaker.font();
+    bold.setBold(true);
+    // Beside the title, a title bar holds the window's icon and up to three buttons, about 25 pixels each.
+    constexpr int controls = 100;
+    EXPECT_GE(tweaker.minimumWidth(), QFontMetrics(bold).horizontalAdvance(tweaker.windowTitle()) + controls);
+    tweaker.reject();
 }
 
 } // namespace

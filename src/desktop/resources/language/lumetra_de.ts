@@ -1887,6 +1887,13 @@ Bitte geben Sie einen anderen Namen an.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSpinBox</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Von %1 bis %2</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>

@@ -1887,6 +1887,13 @@ Specificare un altro nome.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSpinBox</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Da %1 a %2</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>

@@ -1887,6 +1887,13 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
+    <name>LumDoubleSpinBox</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1 から %2 まで</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>

@@ -1887,6 +1887,13 @@ Podaj inną nazwę.</translation>
     </message>
 </context>
 <context>
+    <name>LumDoubleSpinBox</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>

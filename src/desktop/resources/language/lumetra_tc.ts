@@ -1887,6 +1887,13 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
+    <name>LumDoubleSpinBox</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>從 %1 到 %2</translation>
+    </message>
+</context>
+<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
