@@ -227,6 +227,28 @@ TEST(NetworkQueueLines, NameEachJobByTheFileThatItRendersNotByItsJobFile)
     }
 }
 
+TEST(NetworkQueueLines, SayThatASessionStartsOneSlaveOfTheQueueWhereTheSettingsAskForNone)
+{
+    for (const auto& [slaves, told] : {std::pair{"0", true}, std::pair{"-3", true}, std::pair{"1", false}}) {
+        SCOPED_TRACE(slaves);
+        QueueProgram queue(std::string("[General]\njobs_folder={home}/jobs\n[cluster]\nname=Farm\nslaves=") + slaves +
+                               "\nthreads_per_slave=1\n",
+                           QProcessEnvironment::systemEnvironment(), true);
+        queue.send(ClusterListRequest);
+        const auto clusters = queue.next(ClusterListReply);
+        ASSERT_TRUE(clusters);
+        EXPECT_EQ(clusters->value("clusterCores").toStringList(), QStringList{"1"});
+        const std::string printed = queue.queue.readAll().toStdString();
+        const std::string warning = std::string("The cluster's setting slaves=") + slaves +
+                                    " is below 1: a realtime session starts 1 slave of the queue, beside those of "
+                                    "machine_ids";
+        if (told)
+            EXPECT_THAT(printed, HasSubstr(warning));
+        else
+            EXPECT_THAT(printed, Not(HasSubstr("slaves=")));
+    }
+}
+
 TEST(NetworkQueueLines, TellTheWindowThatAJobFailedAndWhereItsFramesWereLeft)
 {
     QueueProgram queue(

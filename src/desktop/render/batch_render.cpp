@@ -378,7 +378,7 @@ bool BatchJob::makeMovie()
         if (!LumEndingSignals::caught())
             LumShell::critical(nullptr, tr("Lumetra"), input.error);
     } else if (!LumEndingSignals::caught()) {
-        LumRenderMovieDialog encoder(input.program, input.arguments);
+        LumRenderMovieDialog encoder(input.program, input.arguments, nullptr, int(input.frames.size()));
         QObject::connect(&ending_, &LumEndingSignals::endRequested, &encoder, &LumRenderMovieDialog::cancel);
         const bool encoded = encoder.run() == QDialog::Accepted && !LumEndingSignals::caught();
         made = finishVideoEncoding(input, encoded);

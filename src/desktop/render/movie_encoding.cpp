@@ -202,6 +202,19 @@ const QRegularExpression& progressText()
     return expression;
 }
 
+const QRegularExpression& frameText()
+{
+    static const QRegularExpression expression("frame=\\s*(\\d+)");
+    return expression;
+}
+
+/// The encoder ends each report of its progress with a carriage return and other lines with a line feed.
+const QRegularExpression& lineEnd()
+{
+    static const QRegularExpression expression("[\r\n]");
+    return expression;
+}
+
 } // namespace
 
 QString lumEncoderWriteFailure(const QString& report)
@@ -222,9 +235,10 @@ bool finishVideoEncoding(const LumVideoInput& input, bool encoded)
     return false;
 }
 
-LumRenderMovieDialog::LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent)
+LumRenderMovieDialog::LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent,
+                                           int frames)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
-      progress_(new QProgressBar)
+      progress_(new QProgressBar), frames_(frames)
 {
     setMinimumWidth(150);
     setWindowTitle(tr("Lumetra 4"));
@@ -271,16 +285,29 @@ int LumRenderMovieDialog::secondsOf(const QString& text)
 void LumRenderMovieDialog::onProcessError()
 {
     const QByteArray bytes = process_.readAllStandardError();
-    const QString text = QString::fromLatin1(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
+    unended_ += QString::fromLatin1(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
+    // A read may end inside a line or hold several reports of progress; each whole line counts, the last one most.
+    QStringList lines = unended_.split(lineEnd());
+    unended_ = lines.takeLast();
+    for (const QString& line : std::as_const(lines))
+        read(line);
+}
+
+void LumRenderMovieDialog::read(const QString& line)
+{
     if (writeFailure_.isEmpty())
-        writeFailure_ = lumEncoderWriteFailure(text);
-    for (QRegularExpressionMatchIterator lines = durationText().globalMatch(text); lines.hasNext();)
-        duration_ = secondsOf(lines.next().captured(1));
-    for (QRegularExpressionMatchIterator lines = progressText().globalMatch(text); lines.hasNext();) {
-        const float share = float(secondsOf(lines.next().captured(1))) / float(duration_);
-        if (const int percent = int(share * 100); percent >= 0 && percent <= 100)
-            progress_->setValue(percent);
-    }
+        writeFailure_ = lumEncoderWriteFailure(line);
+    if (const QRegularExpressionMatch match = durationText().match(line); match.hasMatch())
+        duration_ = secondsOf(match.captured(1));
+    // The encoder reports the duration of a numbered sequence of pictures at a rate of its own, not at the movie's:
+    // the frames that it has encoded tell its progress wherever their number is known.
+    int percent = -1;
+    if (const QRegularExpressionMatch match = frameText().match(line); match.hasMatch() && frames_ > 0)
+        percent = int(match.captured(1).toLongLong() * 100 / frames_);
+    else if (const QRegularExpressionMatch time = progressText().match(line); time.hasMatch() && duration_ > 0)
+        percent = int(float(secondsOf(time.captured(1))) / float(duration_) * 100);
+    if (percent >= 0 && percent <= 100)
+        progress_->setValue(percent);
 }
 
 void LumRenderMovieDialog::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -288,7 +315,9 @@ void LumRenderMovieDialog::onFinished(int exitCode, QProcess::ExitStatus exitSta
     if (std::exchange(ended_, true))
         return;
     onProcessError();
+    read(std::exchange(unended_, {}));
     if (exitStatus == QProcess::NormalExit && exitCode == 0 && writeFailure_.isEmpty()) {
+        progress_->setValue(100);
         accept();
         return;
     }

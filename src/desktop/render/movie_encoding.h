@@ -79,7 +79,10 @@ class LumRenderMovieDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent = nullptr);
+    /// `frames` is the number of frames that the movie is made of, which its progress counts; with 0 the progress
+    /// follows the time of the movie that the encoder reports.
+    LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent = nullptr,
+                         int frames = 0);
 
     /// Until the encoder has ended. It needs nobody's answer, so it runs without a display as well.
     int run();
@@ -98,9 +101,14 @@ private slots:
 
 private:
     void fail(const QString& text);
+    /// Takes in one line of what the encoder said.
+    void read(const QString& line);
 
     QProcess process_;
     QProgressBar* progress_;
+    int frames_;
+    /// The start of a line that the encoder has not ended yet.
+    QString unended_;
     int duration_ = 0;
     bool ended_ = false;
     /// What the encoder said of a movie that it could not write whole.

@@ -396,7 +396,7 @@ namespace {
 constexpr qint64 mostOpenerOutput = 4000;
 
 /// The desktop opener's statuses for a file that no program of the desktop could show: none was found for its kind,
-/// or each one tried failed.
+/// or the one that was tried failed.
 constexpr int openerFoundNoTool = 3;
 constexpr int openerActionFailed = 4;
 
@@ -407,32 +407,47 @@ QString shownPath(const QUrl& url)
 
 } // namespace
 
-void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QString& said, bool noProgram)
+void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QString& said, Unshown why)
 {
     const QString text = QCoreApplication::translate("LumShell", "Could not open %1.").arg(shownPath(url));
-    QString why = reason;
-    if (noProgram) {
+    QString told = reason;
+    if (why != Unshown::Reason) {
         const QString suffix = QFileInfo(url.path()).suffix().toLower();
         const Unopened kind = !url.isLocalFile() || suffix == u"html" || suffix == u"htm" ? Unopened::WebPage
                               : QFileInfo(url.toLocalFile()).isDir()                      ? Unopened::Folder
                                                                                           : Unopened::File;
-        why = kind == Unopened::WebPage
-                  ? QCoreApplication::translate("LumShell", "No program to show web pages was found on this "
-                                                            "computer. Open the page by hand in a web browser.")
-              : kind == Unopened::Folder
-                  ? QCoreApplication::translate("LumShell", "No program to show folders was found on this computer.")
-                  : QCoreApplication::translate("LumShell",
-                                                "No program to open this kind of file was found on this computer.");
-        // The box comes once for each kind: the next page that cannot be shown would only say the same again.
-        if (toldNoProgram_.contains(kind)) {
-            qWarning("%s %s", qUtf8Printable(text), qUtf8Printable(why));
+        const bool none = why == Unshown::NoProgram;
+        switch (kind) {
+        case Unopened::WebPage:
+            told = none ? QCoreApplication::translate("LumShell", "No program to show web pages was found on this "
+                                                                  "computer. Open the page by hand in a web browser.")
+                        : QCoreApplication::translate("LumShell", "The web browser of this computer could not show "
+                                                                  "the page. Open the page by hand in a web browser.");
+            break;
+        case Unopened::Folder:
+            told =
+                none ? QCoreApplication::translate("LumShell", "No program to show folders was found on this computer.")
+                     : QCoreApplication::translate("LumShell",
+                                                   "The program that shows folders on this computer could not "
+                                                   "show the folder.");
+            break;
+        case Unopened::File:
+            told = none ? QCoreApplication::translate(
+                              "LumShell", "No program to open this kind of file was found on this computer.")
+                        : QCoreApplication::translate("LumShell", "The program that opens this kind of file on this "
+                                                                  "computer could not open it.");
+            break;
+        }
+        // The box comes once for each kind and cause: the next page that cannot be shown would only say the same again.
+        if (toldUnshown_.contains(std::pair{kind, why})) {
+            qWarning("%s %s", qUtf8Printable(text), qUtf8Printable(told));
             return;
         }
-        toldNoProgram_.append(kind);
+        toldUnshown_.append({kind, why});
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LumShell", "Lumetra"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.setInformativeText(why);
+    box.setInformativeText(told);
     box.setDetailedText(said);
     exec(box);
 }
@@ -445,7 +460,7 @@ void LumShell::openUrl(const QUrl& url)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!url.isLocalFile() || opener.isEmpty()) {
         if (!QDesktopServices::openUrl(url))
-            tellUnopened(url, {}, {}, true);
+            tellUnopened(url, {}, {}, Unshown::NoProgram);
         return;
     }
     auto said = std::make_shared<QTemporaryFile>();
@@ -458,16 +473,18 @@ void LumShell::openUrl(const QUrl& url)
     if (said->open())
         process->setStandardOutputFile(said->fileName());
     const QString name = QFileInfo(opener).fileName();
-    const auto ended = [process, said, url](const QString& reason, bool noProgram = false) {
+    const auto ended = [process, said, url](const QString& reason, Unshown why = Unshown::Reason) {
         process->deleteLater();
-        if (reason.isEmpty() && !noProgram)
+        if (reason.isEmpty() && why == Unshown::Reason)
             return;
         said->seek(std::max<qint64>(0, said->size() - mostOpenerOutput));
-        LumShell::instance().tellUnopened(url, reason, QString::fromLocal8Bit(said->readAll()).trimmed(), noProgram);
+        LumShell::instance().tellUnopened(url, reason, QString::fromLocal8Bit(said->readAll()).trimmed(), why);
     };
     QObject::connect(process, &QProcess::finished, process, [ended, name](int status, QProcess::ExitStatus how) {
-        if (how == QProcess::NormalExit && (status == openerFoundNoTool || status == openerActionFailed))
-            ended({}, true);
+        if (how == QProcess::NormalExit && status == openerFoundNoTool)
+            ended({}, Unshown::NoProgram);
+        else if (how == QProcess::NormalExit && status == openerActionFailed)
+            ended({}, Unshown::ProgramFailed);
         else if (how != QProcess::NormalExit || status != 0)
             ended(QCoreApplication::translate("LumShell", "%1 ended with status %2.").arg(name).arg(status));
         else

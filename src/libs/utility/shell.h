@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <utility>
 
 class QCompleter;
 
@@ -53,8 +54,9 @@ public:
     static void completeTypedPaths(QFileDialog& dialog);
 
     /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
-    /// with what the program said: once in a run for each kind of file that no program shows (web pages, folders,
-    /// other files), and in the log after that.
+    /// with what the program said, and tells a desktop that has no program for the file from one whose program failed:
+    /// once in a run for each kind of file (web pages, folders, other files) and each of the two, and in the log after
+    /// that.
     virtual void openUrl(const QUrl& url);
     virtual void startDetached(const QString& program, const QStringList& arguments);
 
@@ -87,12 +89,14 @@ public:
 private:
     /// What could not be opened, for the words that say why.
     enum class Unopened { WebPage, Folder, File };
+    /// Why the desktop did not show it: `reason` says it, or the desktop has no program for it, or its program failed.
+    enum class Unshown { Reason, NoProgram, ProgramFailed };
 
-    void tellUnopened(const QUrl& url, const QString& reason, const QString& said, bool noProgram);
+    void tellUnopened(const QUrl& url, const QString& reason, const QString& said, Unshown why);
 
     LumShell* previous_;
-    /// The kinds of file that no program of the desktop could show, told once each.
-    QList<Unopened> toldNoProgram_;
+    /// The kinds of file that the desktop had no program for, or whose program failed, told once each.
+    QList<std::pair<Unopened, Unshown>> toldUnshown_;
 };
 
 /// Starts another process of this program with one argument ("-first" for an empty one). The caller exits afterwards.

@@ -31,6 +31,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,7 +41,11 @@ namespace {
 struct Settings {
     QStringList launcher;
     QString clusterName;
+    /// The slaves that the queue starts for a realtime session, at least one: the session begins once they are
+    /// connected, and the slaves started by hand join it then.
     int slaves = 2;
+    /// What the settings file asked for, when that was fewer.
+    std::optional<int> slavesBelowOne;
     int threadsPerSlave = 0;
     QString slaveProgram;
     QString renderProgram;
@@ -57,7 +63,9 @@ struct Settings {
             if (!word.trimmed().isEmpty())
                 settings.launcher.append(word);
         settings.clusterName = file.value("cluster/name", "This machine").toString();
-        settings.slaves = std::max(file.value("cluster/slaves", 2).toInt(), 1);
+        settings.slaves = file.value("cluster/slaves", 2).toInt();
+        if (settings.slaves < 1)
+            settings.slavesBelowOne = std::exchange(settings.slaves, 1);
         settings.threadsPerSlave = std::max(file.value("cluster/threads_per_slave", 0).toInt(), 0);
         settings.handStartedSlaves = file.value("cluster/machine_ids").toStringList();
         settings.slaveProgram = file.value("slave_program", here + "/lumetra4_slave").toString();
@@ -195,6 +203,10 @@ public:
             return false;
         }
         qInfo().noquote() << "Lumetra network queue listening on" << name;
+        if (settings_.slavesBelowOne)
+            qWarning().noquote() << QString("The cluster's setting slaves=%1 is below 1: a realtime session starts 1 "
+                                            "slave of the queue, beside those of machine_ids")
+                                        .arg(*settings_.slavesBelowOne);
         loadStoredJobs();
         return true;
     }

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProgressBar>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -973,6 +975,36 @@ TEST_F(MovieEncoding, AMovieCarriesTheSuffixOfItsFormatAndReplacesALinkInsteadOf
     EXPECT_EQ(read_file(target), "kept");
     EXPECT_FALSE(std::filesystem::is_symlink(input.moviePath.toStdString()));
     EXPECT_EQ(read_file(input.moviePath.toStdString()), "movie");
+}
+
+TEST_F(MovieEncoding, TheProgressFollowsTheFramesThatTheEncoderHasWrittenAndIsFullWhenTheMovieIsDone)
+{
+    // What the encoder writes of 120 pictures at 30 frames a second: the duration of the sequence at its own rate of
+    // 25, then its reports, each ended by a carriage return, two of them in one read.
+    const QString encoder = R"(printf '  Duration: 00:00:04.80, start: 0.000000, bitrate: N/A\n' >&2
+        printf 'frame=   60 fps=0.0 q=2.0 size=  256kB time=00:00:01.96 bitrate=1070.0kbits/s speed=3.9x    \r' >&2
+        printf 'frame=   90 fps= 59 q=2.0 size=  384kB time=00:00:02.96 bitrate=1062.4kbits/s speed=3.9x    \r' >&2
+        sleep 1
+        printf 'frame=  120 fps= 59 q=2.0 Lsize=  512kB time=00:00:03.96 bitrate=1059.1kbits/s speed=3.9x    \n' >&2
+        sleep 1)";
+    for (const auto& [frames, whileEncoding] : {std::pair{120, 75}, std::pair{0, 50}}) {
+        SCOPED_TRACE(frames);
+        LumRenderMovieDialog dialog("/bin/sh", {"-c", encoder}, nullptr, frames);
+        const auto* bar = dialog.findChild<QProgressBar*>();
+        ASSERT_TRUE(bar);
+        QList<int> shown;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (shown.isEmpty() || shown.last() != bar->value())
+                shown.append(bar->value());
+        });
+        watch.start(20);
+        EXPECT_EQ(dialog.run(), QDialog::Accepted);
+        shown.append(bar->value());
+        // Without the number of frames the progress can only follow the reported times, at the sequence's rate.
+        EXPECT_TRUE(shown.contains(whileEncoding)) << QDebug::toString(shown).toStdString();
+        EXPECT_EQ(shown.last(), 100);
+    }
 }
 
 TEST_F(MovieEncoding, AnEncoderThatFailsOrCannotStartIsAFailure)

@@ -356,7 +356,7 @@ TEST_F(VRWizard, RenderNowRendersTheSetHereWhicheverRenderModeRenderOptionsHasAn
     EXPECT_FALSE(app.context.popupMessage.contains("Shift+P")) << app.context.popupMessage.toStdString();
 }
 
-TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatNoBrowserCanShowItOnceInTheWindow)
+TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatTheBrowserFailedToShowItOnceInTheWindow)
 {
     // The desktop's opener on this computer hands the page to a browser that refuses to start.
     const std::string opener = app.folder.write("bin/xdg-open", "#!/bin/sh\n"
@@ -390,11 +390,11 @@ TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatNoBrowserCanShowItOnceInTheW
     const QString unopened = "Could not open " + QString::fromStdString(app.folder / "vr/B/instructions.html") + ".";
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.shell.shown.contains(unopened); }, 20000))
         << app.shell.shown.join("; ").toStdString();
-    EXPECT_EQ(reason, "No program to show web pages was found on this computer. Open the page by hand in a web "
+    EXPECT_EQ(reason, "The web browser of this computer could not show the page. Open the page by hand in a web "
                       "browser.");
     EXPECT_EQ(said, "Running as root without --no-sandbox is not supported.");
 
-    // The next set says where it went as the first did; that no browser shows its page goes to the log only.
+    // The next set says where it went as the first did; that the browser failed again goes to the log only.
     static QStringList warnings;
     warnings.clear();
     const QtMessageHandler former =

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -217,6 +219,52 @@ TEST_F(VRBuilder, AnOpenerThatOutlivesTheProgramLeavesNothingInTheTemporaryFolde
     shell.opensForReal = true;
     shell.openUrl(QUrl::fromLocalFile(output() + "/chair/instructions.html"));
     EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+TEST_F(VRBuilder, TheBoxTellsAPageOrFolderThatNoProgramShowsFromOneWhoseProgramFailed)
+{
+    // The desktop's opener ends with 3 when it found no program for the file, and with 4 when the program it ran
+    // failed.
+    const std::string opener =
+        folder.write("bin/xdg-open", "#!/bin/sh\necho 'the program said why'\nexit $(cat \"$0.status\")\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(folder / "bin") + ":" + path);
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    QDir().mkpath(output() + "/chair");
+    const struct {
+        const char* status;
+        QString file;
+        QString reason;
+    } cases[] = {
+        {"3", output() + "/chair/instructions.html",
+         "No program to show web pages was found on this computer. Open the page by hand in a web browser."},
+        {"4", output() + "/chair/instructions.html",
+         "The web browser of this computer could not show the page. Open the page by hand in a web browser."},
+        {"3", output() + "/chair", "No program to show folders was found on this computer."},
+        {"4", output() + "/chair", "The program that shows folders on this computer could not show the folder."},
+        {"4", output() + "/chair/chair.png",
+         "The program that opens this kind of file on this computer could not open it."},
+    };
+    ScriptedShell shell;
+    shell.opensForReal = true;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.status + (" " + row.file.toStdString()));
+        folder.write("bin/xdg-open.status", row.status);
+        QString text, reason, said;
+        shell.onNextDialog([&](QDialog& dialog) {
+            const auto& box = static_cast<QMessageBox&>(dialog);
+            text = box.text();
+            reason = box.informativeText();
+            said = box.detailedText();
+            return int(QMessageBox::Ok);
+        });
+        shell.openUrl(QUrl::fromLocalFile(row.file));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 20000));
+        EXPECT_EQ(text, "Could not open " + row.file + ".");
+        EXPECT_EQ(reason, row.reason);
+        EXPECT_EQ(said, "the program said why");
+    }
 }
 
 TEST_F(VRBuilder, NamesCannotBreakOutOfThePage)

@@ -7894,6 +7894,18 @@ Do you wish to continue?</source>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>在此计算机上找不到打开此类文件的程序。</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>此计算机的网页浏览器无法显示该页面。请在网页浏览器中手动打开该页面。</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>此计算机上显示文件夹的程序无法显示该文件夹。</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>此计算机上打开此类文件的程序无法打开它。</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

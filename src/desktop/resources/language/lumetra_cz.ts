@@ -7898,6 +7898,18 @@ Chcete pokračovat?</translation>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>Na tomto počítači nebyl nalezen žádný program, který by otevřel tento druh souboru.</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>Webový prohlížeč tohoto počítače nemohl stránku zobrazit. Otevřete stránku ručně ve webovém prohlížeči.</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>Program, který na tomto počítači zobrazuje složky, nemohl složku zobrazit.</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>Program, který na tomto počítači otevírá tento druh souboru, jej nemohl otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

@@ -7896,6 +7896,18 @@ Möchten Sie fortfahren?</translation>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>Auf diesem Computer wurde kein Programm gefunden, das diese Art von Datei öffnet.</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>Der Webbrowser dieses Computers konnte die Seite nicht anzeigen. Öffnen Sie die Seite von Hand in einem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>Das Programm, das auf diesem Computer Ordner anzeigt, konnte den Ordner nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>Das Programm, das auf diesem Computer diese Art von Datei öffnet, konnte sie nicht öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

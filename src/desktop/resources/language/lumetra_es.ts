@@ -7896,6 +7896,18 @@ Esto impedirá actualizar la geometría y el enlace en vivo.
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>No se encontró en este equipo ningún programa que abra este tipo de archivo.</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>El navegador web de este equipo no pudo mostrar la página. Abra la página a mano en un navegador web.</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>El programa que muestra carpetas en este equipo no pudo mostrar la carpeta.</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>El programa que abre este tipo de archivo en este equipo no pudo abrirlo.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

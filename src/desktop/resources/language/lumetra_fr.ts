@@ -7896,6 +7896,18 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>Aucun programme pour ouvrir ce type de fichier n’a été trouvé sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>Le navigateur web de cet ordinateur n’a pas pu afficher la page. Ouvrez la page à la main dans un navigateur web.</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>Le programme qui affiche les dossiers sur cet ordinateur n’a pas pu afficher le dossier.</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>Le programme qui ouvre ce type de fichier sur cet ordinateur n’a pas pu l’ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

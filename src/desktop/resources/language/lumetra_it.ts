@@ -7896,6 +7896,18 @@ Continuare?</translation>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>Su questo computer non è stato trovato alcun programma che apra questo tipo di file.</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>Il browser web di questo computer non è riuscito a mostrare la pagina. Aprire la pagina a mano in un browser web.</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>Il programma che mostra le cartelle su questo computer non è riuscito a mostrare la cartella.</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>Il programma che apre questo tipo di file su questo computer non è riuscito ad aprirlo.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

@@ -7894,6 +7894,18 @@ Do you wish to continue?</source>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>このコンピューターにはこの種類のファイルを開くプログラムが見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>このコンピューターの Web ブラウザーはページを表示できませんでした。Web ブラウザーで手動でページを開いてください。</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>このコンピューターでフォルダーを表示するプログラムは、フォルダーを表示できませんでした。</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>このコンピューターでこの種類のファイルを開くプログラムは、ファイルを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

@@ -7894,6 +7894,18 @@ Do you wish to continue?</source>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>이 컴퓨터에서 이 종류의 파일을 열 프로그램을 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>이 컴퓨터의 웹 브라우저가 페이지를 표시하지 못했습니다. 웹 브라우저에서 페이지를 직접 여십시오.</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>이 컴퓨터에서 폴더를 표시하는 프로그램이 폴더를 표시하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>이 컴퓨터에서 이 종류의 파일을 여는 프로그램이 파일을 열지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

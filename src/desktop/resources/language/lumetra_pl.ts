@@ -7898,6 +7898,18 @@ Czy chcesz kontynuować?</translation>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>Na tym komputerze nie znaleziono programu, który otwiera ten rodzaj pliku.</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>Przeglądarka internetowa tego komputera nie mogła wyświetlić strony. Otwórz stronę ręcznie w przeglądarce internetowej.</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>Program, który na tym komputerze wyświetla foldery, nie mógł wyświetlić folderu.</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>Program, który na tym komputerze otwiera ten rodzaj pliku, nie mógł go otworzyć.</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>

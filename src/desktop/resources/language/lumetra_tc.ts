@@ -7894,6 +7894,18 @@ Do you wish to continue?</source>
         <source>No program to open this kind of file was found on this computer.</source>
         <translation>在此電腦上找不到開啟此類檔案的程式。</translation>
     </message>
+    <message>
+        <source>The web browser of this computer could not show the page. Open the page by hand in a web browser.</source>
+        <translation>此電腦的網頁瀏覽器無法顯示該頁面。請在網頁瀏覽器中手動開啟該頁面。</translation>
+    </message>
+    <message>
+        <source>The program that shows folders on this computer could not show the folder.</source>
+        <translation>此電腦上顯示資料夾的程式無法顯示該資料夾。</translation>
+    </message>
+    <message>
+        <source>The program that opens this kind of file on this computer could not open it.</source>
+        <translation>此電腦上開啟此類檔案的程式無法開啟它。</translation>
+    </message>
 </context>
 <context>
     <name>LumSplashWindow</name>
