@@ -8,13 +8,16 @@
 #include "desktop/materialtemplates/material_templates.h"
 #include "desktop/widgets/layout.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/api.h"
 #include "engine_api/scene_check.h"
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QSettings>
 
 #include <algorithm>
+#include <utility>
 
 using namespace LumLayout;
 
@@ -24,6 +27,8 @@ using Kind = LumImportFileKind;
 using Settings = LumConfigurationContext;
 
 constexpr int groupByLayer = 1;
+
+constexpr const char* geometryKey = "LumImportDialog.geometry";
 
 /// Where the choices for a format are remembered.
 struct FormatKeys {
@@ -134,6 +139,13 @@ LumImportDialog::LumImportDialog(LumContext* context, LumImport_parm* record, bo
     connect(upAxis_, &QComboBox::currentIndexChanged, this, &LumImportDialog::sayWhichAxisPointsUp);
     sayWhichAxisPointsUp();
     updateVisibility();
+    restoredPlace_ = lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray());
+}
+
+LumImportDialog::~LumImportDialog()
+{
+    if (shown_)
+        QSettings().setValue(geometryKey, saveGeometry());
 }
 
 QGroupBox* LumImportDialog::makeSceneChoice()
@@ -406,6 +418,17 @@ void LumImportDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     sayWhichAxisPointsUp();
     placedSize_ = size();
+    shown_ = true;
+    // The place was left with the settings shown or hidden, as they may not be now: the dialog is pulled onto its
+    // screen as it is shown this time, once the window manager has framed it.
+    if (std::exchange(restoredPlace_, false))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                placedSize_ = {};
+                keepOnScreen();
+            },
+            Qt::QueuedConnection);
 }
 
 void LumImportDialog::keepOnScreen()

@@ -23,7 +23,10 @@ class LumImportDialog : public QDialog {
 
 public:
     /// With `freshScene` there is nothing to add to or to update.
+    /// It opens where the user last left it, whether it was then accepted, cancelled, left with Escape or closed by
+    /// its title bar.
     LumImportDialog(LumContext* context, LumImport_parm* record, bool freshScene, QWidget* parent);
+    ~LumImportDialog() override;
 
     void accept() override;
 
@@ -62,6 +65,7 @@ private:
     bool lastScaleSetAside_ = false;
     /// The size at which the dialog was last shown or placed on its screen.
     QSize placedSize_;
+    bool restoredPlace_ = false, shown_ = false;
 
     // Null where the file's format does not offer them
     QButtonGroup *mode_ = nullptr, *sizeMode_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QLayout>
 #include <QMainWindow>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
@@ -245,6 +246,45 @@ void LumDockWidget::clearToolBars()
             resize(moved.size() - (place.size() - size()));
         move(moved.topLeft());
     }
+}
+
+void LumDockWidget::resizeEvent(QResizeEvent* event)
+{
+    QDockWidget::resizeEvent(event);
+    // A page that needs more room, shown in the window, makes it grow at its foot. A window that the user stretches,
+    // with a button held, stays as they leave it.
+    const bool grown = event->oldSize().isValid() && event->size().height() > event->oldSize().height();
+    if (grown && isFloating() && isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton)
+        QMetaObject::invokeMethod(this, &LumDockWidget::keepClearWhenGrown, Qt::QueuedConnection);
+}
+
+void LumDockWidget::keepClearWhenGrown()
+{
+    const auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const QScreen* screen = this->screen();
+    if (!screen || !isFloating() || !isVisible())
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect place = lumFrameGeometry(*this);
+    int top = area.top(), bottom = area.bottom();
+    if (main && main->isVisible()) {
+        if (place.intersects(lumFrameGeometry(*main)))
+            top = std::max(top, lumBelowMenus(*main));
+        for (const QToolBar* bar : main->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+            if (!bar->isVisible() || bar->isWindow() || main->toolBarArea(bar) != Qt::BottomToolBarArea)
+                continue;
+            // Only a window that lies above the tool bar has grown over it.
+            const QRect taken(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            if (place.top() < taken.top() && place.left() <= taken.right() && place.right() >= taken.left())
+                bottom = std::min(bottom, taken.top() - 1);
+        }
+    }
+    if (place.bottom() > bottom)
+        place.moveBottom(bottom);
+    if (place.top() < top)
+        place.moveTop(top);
+    if (place.topLeft() != lumFrameGeometry(*this).topLeft())
+        move(place.topLeft());
 }
 
 void LumDockWidget::keepControlsInReach()

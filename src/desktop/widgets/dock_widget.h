@@ -12,7 +12,9 @@
 /// goes. A floating window whose place was stored at an earlier close, or over a main window that is then maximized or
 /// made full screen, moves down below the main window's title bar and menus where it would cover them, as a dialog
 /// does. One that the main window's leaving those states leaves over its title bar and menus moves so too, and one left
-/// over its tool bar, or over it after the main window was maximized, moves out of the tool bar's way.
+/// over its tool bar, or over it after the main window was maximized, moves out of the tool bar's way. A floating
+/// window that its contents make taller moves up, clear of the tool bar below the main window's view and onto its
+/// screen.
 class LumDockWidget : public QDockWidget {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -69,6 +72,10 @@ private:
     /// way: beside the main window where the screen has room for it, and otherwise over the view next to the tool bar,
     /// lowered to the room between the menus and a tool bar below where it is too tall for that room.
     void clearToolBars();
+    /// Moves a floating window that has grown downwards up as far as it must to leave the tool bars below the main
+    /// window's view uncovered and to lie on its screen, but over the main window no higher than below its menus: a
+    /// window too tall for the room between them lies there, covering of the tool bar what it must.
+    void keepClearWhenGrown();
     /// After the main window has been maximized, made full screen or brought back from those states.
     void keepControlsInReach();
     void keepOverView(QRect& place, const QRect& view);

@@ -15,11 +15,14 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <functional>
 
 using namespace testing;
 
@@ -691,6 +694,82 @@ TEST_F(Import, DialogKeepsItsPlaceAndEachRowItsOwnWhateverIsChosenOnIt)
         // With every setting shown, and the room that the choices keep, the dialog fits a screen 768 pixels high.
         EXPECT_LT(frame.height(), 768);
     }
+}
+
+namespace {
+
+/// Shows an import dialog, moves it to where `place` puts it on its screen's available area and leaves it as `leave`
+/// does. Gives the place where it was left.
+QPoint leaveDialog(LumContext& context, Parm& parm, const std::function<QPoint(const QDialog&, const QRect&)>& place,
+                   const std::function<void(QDialog&)>& leave)
+{
+    LumImportDialog dialog(&context, &parm, false, nullptr);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint left = place(dialog, dialog.screen()->availableGeometry());
+    dialog.move(left);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.pos() == left; }));
+    leave(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    return left;
+}
+
+} // namespace
+
+TEST_F(Import, DialogOpensWhereTheUserLeftItHoweverItWasClosed)
+{
+    // As the tourer had it: the dialog moved aside, then left with Import, Cancel, Escape or the title bar's close
+    // button, and opened again for the next file. Each way of leaving it keeps the place where it was left.
+    struct Leaving {
+        const char* how;
+        std::function<void(QDialog&)> leave;
+    };
+    const Leaving ways[] = {
+        {"Import", [](QDialog& dialog) { click(dialog, "Import"); }},
+        {"Cancel", [](QDialog& dialog) { click(dialog, "Cancel"); }},
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"the title bar's close button", [](QDialog& dialog) { dialog.close(); }},
+    };
+    QSettings().remove("LumImportDialog.geometry");
+    int step = 0;
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        Parm parm;
+        parm.file = "stand.obj";
+        const QPoint aside(40 + 30 * step, 60 + 20 * step);
+        ++step;
+        const QPoint left = leaveDialog(
+            app.context, parm, [&](const QDialog&, const QRect& area) { return area.topLeft() + aside; }, leave);
+        LumImportDialog again(&app.context, &parm, false, nullptr);
+        again.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+        QTest::qWait(50);
+        EXPECT_EQ(again.pos(), left) << "opened at " << again.pos().x() << "," << again.pos().y();
+    }
+}
+
+TEST_F(Import, DialogLeftLowWithItsSettingsClosedOpensWithThemWholeOnItsScreen)
+{
+    QSettings().remove("LumImportDialog.geometry");
+    app->configuration->showImportSettings = false;
+    Parm parm;
+    parm.file = "stand.obj";
+    const QPoint left = leaveDialog(
+        app.context, parm,
+        [](const QDialog& dialog, const QRect& area) {
+            return QPoint(area.left() + 50, area.bottom() + 1 - dialog.frameGeometry().height());
+        },
+        [](QDialog& dialog) { click(dialog, "Cancel"); });
+
+    app->configuration->showImportSettings = true;
+    LumImportDialog again(&app.context, &parm, false, nullptr);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    const QRect area = again.screen()->availableGeometry();
+    EXPECT_GT(again.height(), 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(again.frameGeometry()); }))
+        << again.frameGeometry().y() << " " << again.frameGeometry().bottom() << " " << area.bottom();
+    EXPECT_EQ(again.pos().x(), left.x());
 }
 
 TEST_F(Import, DialogSaysWhichAxisWillPointUpAndWhereToChooseAnother)

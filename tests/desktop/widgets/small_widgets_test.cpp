@@ -399,6 +399,63 @@ TEST(DockWidget, AWindowThatNeverFloatedUndockedByTheUserLeavesTheDocksPlace)
     }
 }
 
+TEST(DockWidget, AWindowThatItsPageMakesTallerKeepsClearOfTheToolBarBelowTheViewAndOnItsScreen)
+{
+    // As the tourer had it: the Project window over the view, its foot just above the tool bar below the view, shows a
+    // page that needs more room than the one before; and the same window lying at the screen's foot.
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    QToolBar* bar = new QToolBar("Tools");
+    bar->addAction("Render");
+    window.addToolBar(Qt::BottomToolBarArea, bar);
+    const QRect area = window.screen()->availableGeometry();
+    window.setGeometry(QRect(area.topLeft() + QPoint(0, 20), QSize(area.width() / 2, area.height() / 2)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    const QRect taken(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const int belowMenus = lumBelowMenus(window);
+
+    enum Case { OverTheView, AtTheScreensFoot, TooTallForTheView };
+    for (const Case test : {OverTheView, AtTheScreensFoot, TooTallForTheView}) {
+        SCOPED_TRACE(test);
+        LumDockWidget project("Project", &window);
+        auto* page = new QLabel("page");
+        page->setMinimumSize(200, 100);
+        project.setWidget(page);
+        window.addDockWidget(Qt::RightDockWidgetArea, &project);
+        project.setFloating(true);
+        project.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&project));
+        project.resize(250, 150);
+        const int frame = lumFrameGeometry(project).height() - project.height();
+        const QPoint corner = test == AtTheScreensFoot
+                                  ? QPoint(area.right() - 300, area.bottom() + 1 - 150 - frame)
+                                  : QPoint(window.geometry().left() + 40, taken.top() - 150 - frame - 2);
+        project.move(corner);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lumFrameGeometry(project).topLeft() == corner; }));
+
+        const int taller = test == TooTallForTheView ? taken.top() - belowMenus + 60 : 220;
+        page->setMinimumHeight(taller);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return project.height() >= taller; }));
+        QTest::qWait(100);
+        const QRect placed = lumFrameGeometry(project);
+        const std::string where = "rows " + std::to_string(placed.top()) + " to " + std::to_string(placed.bottom()) +
+                                  ", the tool bar from row " + std::to_string(taken.top()) +
+                                  ", the menus end above row " + std::to_string(belowMenus);
+        EXPECT_TRUE(area.contains(placed)) << where;
+        EXPECT_EQ(placed.left(), corner.x()) << where;
+        if (test == AtTheScreensFoot)
+            continue;
+        if (test == OverTheView)
+            EXPECT_FALSE(placed.intersects(taken)) << where;
+        EXPECT_GE(placed.top(), belowMenus) << where;
+        if (test == TooTallForTheView)
+            EXPECT_EQ(placed.top(), belowMenus) << where;
+    }
+}
+
 TEST(DockWidget, SnapsToScreenEdgesOnlyWhileFloating)
 {
     QMainWindow window;
