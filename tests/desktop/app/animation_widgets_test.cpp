@@ -40,8 +40,7 @@ TEST(TimeEdit, TakesWhatIsTypedWhenTheTypingEndsOrRefusesItWithAWord)
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(field);
     layout->addWidget(next);
-    window.show();
-    ASSERT_TRUE(activateAndWait(window));
+    ASSERT_TRUE(showActive(window));
     QSignalSpy reports(field, &LumTimeEdit::timeChanged);
 
     const auto keys = [field](std::initializer_list<Qt::Key> pressed) {
@@ -119,7 +118,7 @@ TEST(TimeEdit, TakesWhatIsTypedWhenTheTypingEndsOrRefusesItWithAWord)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         field->setSeconds(LumTime{10}, false);
-        ASSERT_TRUE(activateAndWait(window));
+        ASSERT_TRUE(showActive(window));
         field->setFocus();
         QToolTip::hideText();
         reports.clear();

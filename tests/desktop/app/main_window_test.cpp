@@ -198,7 +198,7 @@ protected:
     /// A key pressed in the view, as after a click into it.
     void inTheView(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        ASSERT_TRUE(activateAndWait(*window));
+        ASSERT_TRUE(showActive(*window));
         auto* view = window->findChild<LumCentralWidget*>();
         view->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(view, key, modifiers);
@@ -1833,7 +1833,7 @@ TEST_F(MainWindow, PresentationModeGivesTheToolbarBackAndEndsWithEscapeAfterAMen
     // A menu opened and closed with Escape leaves the keys with the menu bar.
     press({"Shift+F"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isFullScreen(); }, 5'000));
-    ASSERT_TRUE(activateAndWait(*window));
+    ASSERT_TRUE(showActive(*window));
     QMenuBar* bar = window->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(viewMenu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewMenu->isVisible(); }, 5'000));
@@ -2481,7 +2481,7 @@ TEST_F(MainWindow, F2RenamesEveryRowOfTheSceneTreeByItsPagesRulesAndTheNameFires
     emit app->cameraContext->cameraListUpdated();
     LumSceneTreeWidget& tree = *page->tree();
     LumPropertiesTab& properties = *page->propertiesTab();
-    ASSERT_TRUE(activateAndWait(*project));
+    ASSERT_TRUE(showActive(*project));
 
     // What the hot keys of the letters typed show and hide: T the toolbar, A the Animation window, Space the Project
     // window.
@@ -2529,9 +2529,9 @@ TEST_F(MainWindow, F2RenamesEveryRowOfTheSceneTreeByItsPagesRulesAndTheNameFires
         shell.shown.clear();
         timelineTold = 0;
         const size_t undoBefore = app->undo->size();
-        // The suite's other windows on the display may take the keys for a moment; a hot key would hide this one.
+        // Each row starts with the keys in the window, which a hot key typed by mistake would have hidden.
         const auto focus = [&]() -> QWidget* {
-            return project->isVisible() && activateAndWait(*project) ? QApplication::focusWidget() : nullptr;
+            return project->isVisible() && showActive(*project) ? QApplication::focusWidget() : nullptr;
         };
         ASSERT_TRUE(focus());
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
@@ -3229,8 +3229,7 @@ TEST_F(MainWindow, AfterSaveAsTheAnimationPageShowsTheMovieThatTheFileNamesAndAB
     const auto animationPage = [&] {
         window->createRenderDialog();
         auto* dialog = window->findChild<LumRenderDialog*>();
-        dialog->show();
-        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(showActive(*dialog));
         for (QPushButton* button : dialog->mainTab()->findChildren<QPushButton*>())
             if (button->text() == "Animation")
                 QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});
@@ -3919,7 +3918,7 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
                       : -1.0;
     };
     const auto keys = [&]() -> QWidget* {
-        return project->isVisible() && activateAndWait(*project) ? QApplication::focusWidget() : nullptr;
+        return project->isVisible() && showActive(*project) ? QApplication::focusWidget() : nullptr;
     };
     const auto press = [&](QKeyCombination key) {
         QWidget* focus = keys();
@@ -4053,7 +4052,7 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
         project->open(pageType);
         QWidget* edit = field();
         ASSERT_TRUE(edit && QTest::qWaitFor([&] { return edit->isVisible(); }, 5000));
-        ASSERT_TRUE(activateAndWait(*project));
+        ASSERT_TRUE(showActive(*project));
         const QString shown = LumFieldUndoKeys::fieldOf(edit)->text();
         const size_t before = undo.size();
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
@@ -4066,11 +4065,9 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldOfTheProjectPagesUndoTheScenesStep)
         if (pageType == LumProjectWindow::Environment) {
             EXPECT_NE(undo.topType(), LumUndo::CameraChange);
         }
-        // Another program's window on the same display may have taken the keys meanwhile: they come back first.
-        QWidget* keys = nullptr;
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return activateAndWait(*project) && (keys = QApplication::focusWidget()); }, 10'000))
-            << "nothing of the window has the keys";
+        ASSERT_TRUE(showActive(*project));
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_TRUE(keys) << "nothing of the window has the keys";
         QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::processEvents();
         EXPECT_EQ(undo.size(), before) << "Ctrl+Z undid the field's text, not the step";
@@ -4111,7 +4108,7 @@ TEST_F(MainWindow, AnEnvironmentChangeSeenThroughAStoredCameraIsOneStepAndNoCame
     ASSERT_TRUE(environment && QTest::qWaitForWindowExposed(project));
     QLineEdit* field = environment->brightnessEdit()->findChild<QLineEdit*>();
     ASSERT_TRUE(field && QTest::qWaitFor([&] { return field->isVisible(); }, 5000));
-    ASSERT_TRUE(activateAndWait(*project));
+    ASSERT_TRUE(showActive(*project));
     LumUndo& undo = *app->undo;
     const QString shown = field->text();
     const size_t before = undo.size();
@@ -4188,7 +4185,7 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         showTab(tab);
         QLineEdit* edit = field(editor());
         ASSERT_TRUE(edit && edit->isVisible());
-        ASSERT_TRUE(activateAndWait(*project));
+        ASSERT_TRUE(showActive(*project));
         typeAndApply(*edit, text);
     };
     const auto pick = [&](bool diffuse, QColor color, bool blend = false) {
@@ -4200,7 +4197,7 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
         dialog->inputCombo()->setCurrentIndex(dialog->inputCombo()->findText("RGB"));
         auto* rgb = static_cast<LumSliderColorInput*>(dialog->input(dialog->inputCombo()->currentIndex()));
         const int channels[] = {color.red(), color.green(), color.blue()};
-        ASSERT_TRUE(activateAndWait(*dialog));
+        ASSERT_TRUE(showActive(*dialog));
         for (int i = 0; i < 3; ++i) {
             QLineEdit* edit = rgb->row(i)->edit();
             QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
@@ -4236,7 +4233,7 @@ TEST_F(MainWindow, EachMaterialEditIsUndoneAsTheUserMadeIt)
     const auto contrast = [&] { return slider("Contrast"); };
     const auto undoInTheView = [&] {
         auto* view = window->findChild<LumCentralWidget*>();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return activateAndWait(*window); }, 10'000));
+        ASSERT_TRUE(showActive(*window));
         view->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -4356,7 +4353,7 @@ TEST_F(MainWindow, ATweakedPaintIsAStepOfItsOwnWhateverElseIsEditedWhileTheTweak
     };
     // A value typed into a field and applied, as the user does.
     const auto type = [&](QWidget& window, QWidget* field, const QString& text, Qt::Key apply) {
-        ASSERT_TRUE(field && activateAndWait(window));
+        ASSERT_TRUE(field && showActive(window));
         QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()); }, 10'000));
@@ -4371,7 +4368,7 @@ TEST_F(MainWindow, ATweakedPaintIsAStepOfItsOwnWhateverElseIsEditedWhileTheTweak
     };
     const auto undoInTheView = [&] {
         auto* view = window->findChild<LumCentralWidget*>();
-        ASSERT_TRUE(activateAndWait(*window));
+        ASSERT_TRUE(showActive(*window));
         view->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -4467,7 +4464,7 @@ TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThat
     const auto typeName = [&] {
         QLineEdit* edit = page()->nameEdit();
         ASSERT_TRUE(edit && edit->isVisible());
-        ASSERT_TRUE(activateAndWait(*project));
+        ASSERT_TRUE(showActive(*project));
         typeAndApply(*edit, "Red Two");
     };
     const auto saveToLibrary = [&] {

@@ -8,6 +8,7 @@
 #include "desktop/preferences/interface_page.h"
 #include "desktop/preferences/preferences_dialog.h"
 #include "libs/utility/shell.h"
+#include "support/active_window.h"
 #include "support/test_application.h"
 
 #include <QAbstractItemView>
@@ -529,9 +530,7 @@ TEST_F(Preferences, AClickInAFolderFieldGivesItNeitherTheKeyboardNorATextCursor)
     // "Customize each folder", a click in the Scenes field, End and a few letters, as a user tries to type a folder.
     LumFolderPage page;
     page.resize(600, 500);
-    page.QWidget::show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(showActive(page));
     QRadioButton* custom = page.findChildren<QRadioButton*>().last();
     QTest::mouseClick(custom, Qt::LeftButton, {}, {4, 4});
     custom->setFocus();
@@ -557,11 +556,9 @@ TEST_F(Preferences, AFolderTypedIntoTheFolderDialogIsChosenByAClickOnChoose)
         explicit ClickingShell(QString typed) : typed_(std::move(typed)) {}
         int exec(QDialog& dialog) override
         {
-            dialog.show();
-            // The window system's own focus: a window that only the toolkit thinks active loses it, and with it
-            // the completions, when the list takes and gives back the keyboard.
-            dialog.activateWindow();
-            if (!QTest::qWaitForWindowActive(&dialog))
+            const testing::AssertionResult active = showActive(dialog);
+            EXPECT_TRUE(active);
+            if (!active)
                 return QDialog::Rejected;
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
             auto* buttons = dialog.findChild<QDialogButtonBox*>();

@@ -380,8 +380,7 @@ TEST_F(AnimationProperties, TheTimeFieldsTakeWhatIsTypedInTheProjectWindowAndThe
     ActionCounter durations;
     app->inputContext->subscribe(LumInput::AnimationDurationChanged, &durations, "heard");
     LumPropertiesTab tab;
-    tab.show();
-    ASSERT_TRUE(activateAndWait(tab));
+    ASSERT_TRUE(showActive(tab));
     LumNode* spin = node("spin");
     tab.showNodes({spin});
     LumAnimationProperties& page = *tab.animationPanel();
@@ -451,8 +450,7 @@ TEST_F(AnimationProperties, TheTimeFieldsTakeWhatIsTypedInTheProjectWindowAndThe
     // The wizard's duration, typed over the whole text and left by a click on Finish.
     QToolTip::hideText();
     LumAnimationWizard wizard(&app.context, nullptr);
-    wizard.show();
-    ASSERT_TRUE(activateAndWait(wizard));
+    ASSERT_TRUE(showActive(wizard));
     LumNode* made = turntableOnTheLastPage(wizard);
     ASSERT_TRUE(made);
     LumTimeEdit& length =

@@ -395,8 +395,7 @@ TEST_F(ScenePage, ASelectedNameShowsNoFrameThatLooksLikeAnOpenEditor)
 {
     open(assembly);
     page.resize(400, 500);
-    page.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_TRUE(showActive(page));
     tree.expandAll();
     tree.setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree.hasFocus(); }));
@@ -453,7 +452,7 @@ TEST_F(ScenePage, F2RenamesTheChosenPartInPlaceAndTheLettersTypedFireNoHotKeys)
 {
     open(assembly);
     page.resize(400, 500);
-    ASSERT_TRUE(activateAndWait(page));
+    ASSERT_TRUE(showActive(page));
     // The main window's hot keys are single letters, as F for full screen.
     QAction hotKey("Show Fullscreen");
     hotKey.setShortcut(QKeySequence("F"));
@@ -863,8 +862,7 @@ TEST_F(ScenePage, AfterADeleteThePropertiesShowTheSceneAndNotTheDeletedPart)
     LumProjectMaterialModel materials(app.operator->());
     LumScenePage withMaterials(&materials);
     withMaterials.resize(388, 700);
-    withMaterials.show();
-    ASSERT_TRUE(activateAndWait(withMaterials));
+    ASSERT_TRUE(showActive(withMaterials));
     emit app->sceneUpdated();
     LumSceneTreeWidget& rows = *withMaterials.tree();
     rows.expandAll();
@@ -918,7 +916,7 @@ TEST_F(ScenePage, SceneInformationCountsThePartsThatADeleteAndItsUndoLeave)
 {
     open(assembly);
     page.resize(400, 500);
-    ASSERT_TRUE(activateAndWait(page));
+    ASSERT_TRUE(showActive(page));
     tree.expandAll();
     LumModelProperties& panel = *page.propertiesTab()->modelPanel();
     tree.clearSelection();
@@ -1771,9 +1769,7 @@ TEST_F(ScenePage, ReturnAfterANewGroupPutsThePartsIntoIt)
         row(name)->setSelected(true);
     // As the user: a click on New Group, a name, then Return in the dialog.
     app.shell.onNextDialog([this](QDialog& dialog) {
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        dialog.activateWindow();
+        EXPECT_TRUE(showActive(dialog));
         app.shell.onNextDialog([](QDialog& input) {
             dynamic_cast<QInputDialog&>(input).setTextValue("Fasteners");
             return int(QDialog::Accepted);

@@ -31,6 +31,7 @@
 #include "desktop/realtime/view/realtime_scene.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/widgets/combo_box.h"
+#include "support/active_window.h"
 #include "support/test_application.h"
 #include "view_fixture.h"
 
@@ -1251,9 +1252,8 @@ TEST_F(RealtimeView, BoxesTakePartsBehindOthersAndGroupsOnlyWhole)
 
 TEST_F(RealtimeView, ArrowKeysScaleTheEnvironmentTheBrightnessAndTheGamma)
 {
-    // On a display that other tests share, the window manager may give the focus elsewhere.
     show();
-    QApplication::setActiveWindow(widget.get());
+    ASSERT_TRUE(showActive(*widget));
     view->viewport()->setFocus();
     const auto levels = [&] {
         float gamma = 0, brightness = 0;

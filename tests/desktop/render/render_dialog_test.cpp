@@ -21,6 +21,7 @@
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
 #include "network/queue_program.h"
+#include "support/active_window.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 #include "without_display.h"
@@ -174,7 +175,7 @@ protected:
     static void showAnimationPage(QWidget& window, LumRenderDialog& dialog)
     {
         ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
-        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(showActive(dialog));
         clickOn(buttonOf(*dialog.mainTab(), "Animation"));
     }
     /// Clicks the Animation page's choice of time range that reads `text`.
@@ -412,9 +413,7 @@ TEST_F(RealPointerCompletions, AClickBesideTheCompletionsOfAFolderFieldReachesTh
     QWidget window;
     LumRenderDialog dialog(&window);
     ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
-    QApplication::setActiveWindow(&dialog);
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(showActive(dialog));
     LumRenderMainTab& main = *dialog.mainTab();
     const std::pair<QString, QWidget*> pages[] = {
         {"Still Image", main.stillPage()}, {"Animation", main.animationPage()}, {"LumetraVR", main.vrPage()}};
@@ -1656,7 +1655,7 @@ TEST_F(RenderDialog, AJobsSceneFileIsNamedAfterTheStillOrMovieThatItWritesWithNo
     QWidget window;
     LumRenderDialog dialog(nullptr);
     ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
-    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(showActive(dialog));
     const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
     enum Kind { Still, Movie, FramesOnly };
     const struct {
@@ -1780,8 +1779,7 @@ TEST_F(RenderDialog, WhatTheUserChangesInItsPagesIsAChangeToSave)
     app->sceneModel->markUnchanged();
 
     LumRenderDialog dialog(nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(showActive(dialog));
     ASSERT_TRUE(app->sceneModel->isUnchanged()) << "opening the dialog";
     LumRenderMainTab& main = *dialog.mainTab();
     const auto kindButton = [&](const QString& text) { return buttonOf(main, text); };
@@ -1847,8 +1845,7 @@ TEST_F(RenderDialog, ChoosingAnotherKindOfOutputIsAChangeToSaveAndChoosingTheKin
     ASSERT_EQ(keptKind(), "still");
     {
         LumRenderDialog dialog(nullptr);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(showActive(dialog));
         app->sceneModel->markUnchanged();
         LumRenderMainTab& main = *dialog.mainTab();
         const std::pair<const char*, bool> choices[] = {
@@ -1908,8 +1905,7 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
 
     {
         LumRenderDialog dialog(nullptr);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(showActive(dialog));
         LumRenderMainTab& main = *dialog.mainTab();
         const auto clickOnKind = [&](const QString& text) {
             QPushButton* button = buttonOf(main, text);
@@ -1952,8 +1948,7 @@ TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
     const QString file = openTurningScene();
     ASSERT_FALSE(file.isEmpty());
     const auto showAnimation = [](LumRenderDialog& dialog) {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(showActive(dialog));
         if (QPushButton* button = buttonOf(*dialog.mainTab(), "Animation"))
             clickOn(button);
         return dialog.mainTab()->animationPage();
@@ -2034,8 +2029,7 @@ TEST_F(RenderDialog, ASceneSavedBeforeItsRangeWasSetOffersTheFirstTenFramesAsANe
     const QString file = openTurningScene();
     ASSERT_FALSE(file.isEmpty());
     LumRenderDialog dialog(nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(showActive(dialog));
     clickOn(buttonOf(*dialog.mainTab(), "Animation"));
     LumRenderAnimationWidget* page = dialog.mainTab()->animationPage();
     ASSERT_TRUE(page->isVisible());
@@ -2056,8 +2050,7 @@ TEST_F(RenderDialog, TheVRPageSaysWhatASetTurnsAboutWhileTheSceneKeepsNoCentre)
     ASSERT_FALSE(file.isEmpty());
     ASSERT_EQ(app.render.vrSettings.vrCenterType, LumVRRotationCenterWidget::NoMode);
     LumRenderDialog dialog(nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(showActive(dialog));
     clickOn(buttonOf(*dialog.mainTab(), "LumetraVR"));
     LumRenderVRWidget& page = *dialog.mainTab()->vrPage();
     ASSERT_TRUE(page.isVisible());
@@ -2095,8 +2088,7 @@ TEST_F(RenderDialog, TheMovieThatTheAnimationPageShowsIsTheOneTheSceneKeeps)
     int format = -1;
     {
         LumRenderDialog dialog(nullptr);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(showActive(dialog));
         for (QPushButton* button : dialog.mainTab()->findChildren<QPushButton*>())
             if (button->text() == "Animation")
                 QTest::mouseClick(button, Qt::LeftButton, {}, {8, 8});

@@ -21,6 +21,7 @@
 #include "desktop/widgets/window_place.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
+#include "support/active_window.h"
 #include "support/test_application.h"
 
 #include <QApplication>
@@ -943,7 +944,7 @@ TEST_F(VRWizard, ASizeTypedOnItsRenderPageIsAChangeOfTheSceneToSave)
 {
     LumVRWizard wizard(nullptr, source);
     LumVRWizardRenderPage& render = toTheRenderPage(wizard, 2);
-    QApplication::setActiveWindow(&wizard);
+    ASSERT_TRUE(showActive(wizard));
     app->sceneModel->markUnchanged();
 
     // As the user types it: the field has the focus, the keys go to it, Return ends the edit.

@@ -16,6 +16,7 @@
 #include "desktop/widgets/window_place.h"
 #include "engine_api/records/parameter_sets.h"
 #include "libs/utility/shell.h"
+#include "support/active_window.h"
 #include "support/temporary_folder.h"
 #include "support/time_scale.h"
 
@@ -139,11 +140,7 @@ TEST(PathEdits, CompleteInsideAHiddenFolderOnceItsNameIsTypedHoweverLateItIsList
     // typed: on a busy machine both come after the field has looked.
     const HiddenDataFolder home;
     LumDirEdit edit;
-    edit.show();
-    // The window system's own focus: a window that only the toolkit thinks active loses it, and with it the
-    // completions, when the list takes and gives back the keyboard.
-    edit.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(showActive(edit));
     edit.setFocus();
     const struct {
         QString typed;
@@ -165,10 +162,10 @@ TEST(PathEdits, CompleteInsideAHiddenFolderOnceItsNameIsTypedHoweverLateItIsList
         explicit TypingShell(QString typed) : typed_(std::move(typed)) {}
         int exec(QDialog& dialog) override
         {
-            dialog.show();
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-            dialog.activateWindow();
-            if (QTest::qWaitForWindowActive(&dialog) && name && name->completer()) {
+            const testing::AssertionResult active = showActive(dialog);
+            EXPECT_TRUE(active);
+            if (active && name && name->completer()) {
                 // The user types into the dialog's field, which has the keyboard.
                 name->setFocus();
                 offered = offeredAfterTyping(*name, typed_, "Renderings");
