@@ -445,11 +445,13 @@ TEST(DockWidget, AWindowThatItsPageMakesTallerKeepsClearOfTheToolBarBelowTheView
         EXPECT_EQ(placed.left(), corner.x()) << where;
         if (test == AtTheScreensFoot)
             continue;
-        if (test == OverTheView)
+        if (test == OverTheView) {
             EXPECT_FALSE(placed.intersects(taken)) << where;
+        }
         EXPECT_GE(placed.top(), belowMenus) << where;
-        if (test == TooTallForTheView)
+        if (test == TooTallForTheView) {
             EXPECT_EQ(placed.top(), belowMenus) << where;
+        }
     }
 }
 
