@@ -4,8 +4,8 @@ target does, and fails when a catalogue lacks a text, leaves one unfinished or l
 when a text writes a plural as "(s)" without being a count's text (`%n`), which only a count's text resolves. It also
 fails on a translation that repeats its English source (but for case, spaces and hyphens) unless
 translations_like_english.txt lists it as a text that the language writes so, on a line of that list that no text
-needs, where one word of a language names two things that the user meets side by side, and where one act that the user
-starts from several places is named in two ways.
+needs, where one word of a language names two things that the user meets side by side, where one act that the user
+starts from several places is named in two ways, and where a box asks its question in the words of its own heading.
 
     translations_test.py LUPDATE SOURCE_ROOT SCRATCH_FOLDER
 """
@@ -89,6 +89,12 @@ for copy in map(pathlib.Path, copies):
                 else:
                     faults.append(f"{name}: \"{source}\" is left in English (\"{forms[0]}\")")
             translated[(name, source)] = shown(forms[0])
+    # A box asks "Are you sure ...?" under a short heading of its own; the two read alike only by mistake.
+    for (name, source), text in translated.items():
+        if source.startswith("Are you sure"):
+            for (other_name, other), other_text in translated.items():
+                if other_name == name and not other.startswith("Are you sure") and other_text == text:
+                    faults.append(f"{name}: \"{source}\" and \"{other}\" are both \"{text}\"")
     for first, second in distinct:
         if first not in translated or second not in translated:
             faults.append(f"{first} or {second} is no longer a text of the program")

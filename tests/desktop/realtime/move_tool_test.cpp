@@ -77,9 +77,14 @@ TEST_F(MoveTool, AnArrowMovesAlongItsAxisOnlyAndUndoTakesOneDragBack)
     drag(Qt::LeftButton, {}, {130, 75}, {150, 75});
     EXPECT_THAT(placeOf(*left), IsNear(zevVector(0, 0, 0), 1e-3));
 
+    // The handles go back with the node, and the next drag starts from where it stands again.
     app->undo->undo();
     EXPECT_THAT(placeOf(*left), IsNear(zevVector(-1, 0, 0), 1e-3));
+    EXPECT_THAT(tool.gizmo().position, IsNear(zevVector(-1, 0, 0), 1e-3));
     EXPECT_EQ(objectAt({90, 75}), 11);
+    drag(Qt::LeftButton, {}, {130, 75}, {150, 75});
+    EXPECT_THAT(placeOf(*left), IsNear(zevVector(0, 0, 0), 1e-3));
+    app->undo->undo();
 
     tool.cancel();
     EXPECT_THAT(placeOf(*left), IsNear(zevVector(-2, 0, 0), 1e-3));
@@ -172,6 +177,7 @@ TEST_F(MoveTool, TwoNodesMoveTogetherAndUndoTogether)
     app->undo->undo();
     EXPECT_THAT(placeOf(*left), IsNear(zevVector(-2, 0, 0), 1e-3));
     EXPECT_THAT(placeOf(*right), IsNear(zevVector(2, 0, 0), 1e-3));
+    EXPECT_THAT(tool.gizmo().position, IsNear(zevVector(0, 0, 0), 1e-3));
 }
 
 TEST_F(MoveTool, TheControlSwitchesModesAndTheContextMenuStartsIt)

@@ -301,11 +301,12 @@ void LumUndo::undo()
     const int group = history_.back()->groupId;
     const LumHeldCommands held(owner_.sceneModel->renderApi(), onlyHidesOrShowsParts(group));
     bool materialsChanged = false;
+    bool repositioned = false;
     std::vector<int> made;
     do {
         const std::unique_ptr<LumUndo_elem> element = std::move(history_.back());
         history_.pop_back();
-        restore(*element);
+        repositioned |= restore(*element);
         materialsChanged |= changesMaterialsInUse(element->type);
         made.insert(made.end(), element->madeMaterials.begin(), element->madeMaterials.end());
     } while (group != -1 && !history_.empty() && history_.back()->groupId == group);
@@ -315,6 +316,8 @@ void LumUndo::undo()
         owner_.sceneModel->removeUnusedMaterials(made);
     if (materialsChanged)
         announceMaterials();
+    if (repositioned)
+        emit owner_.sceneModel->nodesRepositioned();
     settle();
     if (unchangedAt_ == newestMark())
         owner_.sceneModel->markUnchanged();
@@ -384,9 +387,11 @@ bool LumUndo::onlyHidesOrShowsParts(int group) const
 void LumUndo::apply(LumUndo_elem& element)
 {
     const QScopedValueRollback applying(applying_, true);
-    restore(element);
+    const bool repositioned = restore(element);
     if (changesMaterialsInUse(element.type))
         announceMaterials();
+    if (repositioned)
+        emit owner_.sceneModel->nodesRepositioned();
 }
 
 void LumUndo::announceMaterials()
@@ -396,7 +401,7 @@ void LumUndo::announceMaterials()
     owner_.inputContext->dispatch(LumInput::ProjectMaterialsChanged);
 }
 
-void LumUndo::restore(LumUndo_elem& element)
+bool LumUndo::restore(LumUndo_elem& element)
 {
     LumSceneModel& model = *owner_.sceneModel;
     LumInputContext& bus = *owner_.inputContext;
@@ -426,9 +431,12 @@ void LumUndo::restore(LumUndo_elem& element)
             timeline->restorePlaces(element.places, element.names);
     } else if (restoreRendererValue(model, element)) {
         bus.dispatch(LumInput::UndoApplied, &element);
-    } else if (!restoreTree(model, element) && !restorePlacement(model, element)) {
+    } else if (!restoreTree(model, element)) {
+        if (restorePlacement(model, element))
+            return true;
         zev_warning("Unknown undo type?\n");
     }
+    return false;
 }
 
 void LumUndo::unhideLastHidden()

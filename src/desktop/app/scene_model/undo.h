@@ -217,7 +217,8 @@ private:
     void noteEditsOutsideTheHistory();
     void settleLater();
     void settle();
-    void restore(LumUndo_elem& element);
+    /// True when it put nodes back where they were, which the move tool's handles follow once the step is back.
+    bool restore(LumUndo_elem& element);
     void announceMaterials();
 
     /// Whether the steps of the group at the end of the history only hide or show nodes that `LumHeldCommands`

@@ -3884,7 +3884,7 @@ Reinstallarlo.</translation>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation>Uscire da Lumetra?</translation>
+        <translation>Vuoi davvero uscire da Lumetra?</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -7647,7 +7647,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Are you sure you want to delete the animation?</source>
-        <translation>Eliminare l&apos;animazione?</translation>
+        <translation>Vuoi davvero eliminare l&apos;animazione?</translation>
     </message>
     <message>
         <source>Delete Camera?</source>
@@ -7655,7 +7655,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Are you sure you want to delete the camera?</source>
-        <translation>Eliminare la fotocamera?</translation>
+        <translation>Vuoi davvero eliminare la fotocamera?</translation>
     </message>
     <message>
         <source>Delete selected</source>

@@ -3884,7 +3884,7 @@ Please reinstall.</source>
     </message>
     <message>
         <source>Are you sure you want to quit Lumetra?</source>
-        <translation>Lumetra를 끝내시겠습니까?</translation>
+        <translation>Lumetra를 정말 끝내시겠습니까?</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -7645,7 +7645,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Are you sure you want to delete the animation?</source>
-        <translation>애니메이션을 삭제하시겠습니까?</translation>
+        <translation>애니메이션을 정말 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Delete Camera?</source>
@@ -7653,7 +7653,7 @@ This is an easy way to keep a separate set of deployment settings for each model
     </message>
     <message>
         <source>Are you sure you want to delete the camera?</source>
-        <translation>카메라를 삭제하시겠습니까?</translation>
+        <translation>카메라를 정말 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Delete selected</source>
