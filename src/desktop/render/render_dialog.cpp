@@ -317,6 +317,17 @@ void LumRenderDialog::showPage(QWidget* page)
     pageList_->setCurrentRow(pages_->indexOf(page));
 }
 
+int LumRenderDialog::pageRow() const
+{
+    return pageList_->currentRow();
+}
+
+void LumRenderDialog::showPageRow(int row)
+{
+    if (row >= 0 && row < pageList_->count())
+        pageList_->setCurrentRow(row);
+}
+
 void LumRenderDialog::actionClicked()
 {
     const LumJobStart job;
