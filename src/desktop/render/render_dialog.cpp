@@ -995,7 +995,7 @@ void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
     QPushButton* open = box.addButton(tr("Open directory"), QMessageBox::ActionRole);
     LumShell::instance().exec(box);
     if (box.clickedButton() == open)
-        LumShell::instance().openUrl(QUrl::fromLocalFile(videoFolder));
+        LumShell::instance().openUrl(QUrl::fromLocalFile(videoFolder), this);
 }
 
 bool LumRenderDialog::renderStill()
