@@ -1427,6 +1427,7 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         const std::string told = shell.shown.join('|').toStdString();
         EXPECT_THAT(told, HasSubstr("damaged.zsn is broken and contains invalid data"));
         EXPECT_THAT(told, HasSubstr(reason));
+        EXPECT_EQ(QString::fromStdString(told).count("damaged.zsn"), 1) << "the box names the file more than once";
         // As for any broken scene, the window goes on with a blank one; the file stays as it was.
         EXPECT_FALSE(shell.exitStatus);
         EXPECT_THAT(shell.startedCommands, ElementsAre());

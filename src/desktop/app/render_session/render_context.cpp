@@ -33,6 +33,23 @@ constexpr int typedVRHeight = 8;
 constexpr int firstPollInterval = 20;
 constexpr int slowPollInterval = 512;
 
+/// The reader's reasons for a scene that could not be read, for a box whose first sentence names the file: the file
+/// is "the file" in them, and those that only say that it could not be read are left out. A reason about another file,
+/// one that the scene includes, keeps its name.
+QStringList reasonsAboutTheFile(const QStringList& reasons, const QString& file)
+{
+    const QString quoted = '"' + file + '"';
+    QStringList told;
+    for (QString reason : reasons) {
+        if (reason == QStringLiteral("Parsing of %1 failed").arg(quoted) ||
+            reason == QStringLiteral("Parsing of %1 stopped early").arg(quoted))
+            continue;
+        reason.replace("file " + quoted, QStringLiteral("the file")).replace(quoted, QStringLiteral("the file"));
+        told.append(reason);
+    }
+    return told;
+}
+
 std::unique_ptr<zevRT_api> createRenderer()
 {
     std::unique_ptr<zevRT_api> renderer = zevRT_api_create();
@@ -462,7 +479,7 @@ QString LumRenderContext::apiErrorMessage(int code) const
     case zevRT_SCENE_ERROR:
         // What the reader found, with its file and line, follows the sentence.
         return QStringList{tr("%1 is broken and contains invalid data. Loading blank scene instead.").arg(file),
-                           messages_->reasons().join('\n')}
+                           reasonsAboutTheFile(messages_->reasons(), file).join('\n')}
             .join("\n\n")
             .trimmed();
     case zevRT_FILE_TOO_NEW:
