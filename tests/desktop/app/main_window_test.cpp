@@ -1541,8 +1541,10 @@ TEST_F(MainWindow, AScenePutAsideAndGivenBackOrAFileThatCannotBeReadKeepsTheAnim
     };
 
     std::optional<Shown> behindTheBox;
+    const QWidget* boxOver = nullptr;
     const auto noteTheBox = [&] {
-        shell.onNextDialog([&](QDialog&) {
+        shell.onNextDialog([&](QDialog& box) {
+            boxOver = box.parentWidget();
             behindTheBox = shown();
             return int(QMessageBox::Ok);
         });
@@ -1599,6 +1601,7 @@ TEST_F(MainWindow, AScenePutAsideAndGivenBackOrAFileThatCannotBeReadKeepsTheAnim
         window->openScene(cut);
         EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
         ASSERT_TRUE(behindTheBox) << "no box";
+        EXPECT_EQ(boxOver, &*window) << "the box does not show over the window that opened the scene";
         EXPECT_TRUE(behindTheBox->timeline && behindTheBox->pressed && behindTheBox->options);
         expectAsTheUserHadThem();
     }

@@ -180,8 +180,9 @@ bool LumMainWindow::replaceScene(const std::optional<SceneWindows>& windows)
         openBlankSceneInstead(shown);
     else if (windows)
         showAgain(*windows);
-    // Once the view draws again.
-    render_.reportFailedLoad();
+    // Once the view draws again, over the window unless it has not been shown yet: a box would make its native window
+    // before it is placed.
+    render_.reportFailedLoad(isVisible() ? this : nullptr);
     return loaded;
 }
 

@@ -65,13 +65,13 @@ zevRT_init_params startupParams(const QString& applicationPath)
             .verbosity = zevRT_QUIET};
 }
 
-void showError(const QString& title, const QString& message)
+void showError(const QString& title, const QString& message, QWidget* over = nullptr)
 {
     // The splash stays above every other window: a box under it would never be seen, and the start never end.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->windowType() == Qt::SplashScreen && window->isVisible())
             window->hide();
-    LumShell::critical(nullptr, title, message);
+    LumShell::critical(over, title, message);
 }
 
 void showStartupError(const QString& message)
@@ -495,12 +495,12 @@ void LumRenderContext::reportApiError(int code)
         showStartupError(message);
 }
 
-void LumRenderContext::reportFailedLoad()
+void LumRenderContext::reportFailedLoad(QWidget* window)
 {
     if (const QString message = std::exchange(failedLoadReport_, {}); !message.isEmpty())
         // A scene that the user opens once the window is up is no start: its box bears the title of the window's
         // other boxes about files that cannot be opened.
-        showError("Lumetra", message);
+        showError("Lumetra", message, window);
 }
 
 void LumRenderContext::onNewFrameTimeout()
