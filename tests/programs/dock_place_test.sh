@@ -207,22 +207,20 @@ await_blank_scene
     { echo "After the cut scene the window came back $(size_of "$main"), not $left_size as it was left" >&2; exit 1; }
 await_state "$main" MAXIMIZED_HORZ
 
-# The animation opened with its key over the maximized window, floating, and moved there: File > Open of the scene
-# closes it, as every File > Open does, and its key then opens it where it was.
+# The animation opened with its key over the maximized window, floating, and moved there: File > Open of a scene
+# that cannot be read leaves it shown where it was over the blank scene that comes instead.
 send_to "$main" key a
 await find_window '^Animation$'
 xdotool windowmove --sync "$window" 442 735
 sleep 1
 animation_place=$(place "$window")
 open_cut_scene
-await hidden
-send_to "$main" key a
 await find_window '^Animation$'
 [[ $(place "$window") == "$animation_place" ]] ||
-    { echo "After File > Open of the cut scene the animation came back at $(place "$window"), not $animation_place" >&2; exit 1; }
+    { echo "After File > Open of the cut scene the animation lies at $(place "$window"), not $animation_place" >&2; exit 1; }
 
 # The same scene opened with File > Open in the maximized window, with the animation docked below the view, as a user
-# does: the window stays maximized, and the animation, closed by the open, comes back docked where it was.
+# does: the window stays maximized, and the animation stays docked where it was.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 60)) $((Y + 8)) click --repeat 2 --delay 80 1
 await docked Animation
@@ -232,7 +230,6 @@ open_cut_scene
 [[ $(size_of "$main") == "$left_size" ]] ||
     { echo "After File > Open of the cut scene the window came back $(size_of "$main"), not $left_size" >&2; exit 1; }
 await_state "$main" MAXIMIZED_HORZ
-send_to "$main" key a
 sleep 1
 [[ $(lower_rows) == "$lower_rows_before" ]] ||
     { echo "After File > Open of the cut scene the animation is no longer docked below the view" >&2; exit 1; }

@@ -18,11 +18,11 @@ public:
 
     int exec(QDialog& dialog) override;
     QStringList chooseFiles(QFileDialog& dialog) override;
-    void openUrl(const QUrl& url) override
+    void openUrl(const QUrl& url, QWidget* from = nullptr) override
     {
         openedUrls.append(url);
         if (opensForReal)
-            LumShell::openUrl(url);
+            LumShell::openUrl(url, from);
     }
     void startDetached(const QString& program, const QStringList& arguments) override;
     void exit(int status) override { exitStatus = status; }

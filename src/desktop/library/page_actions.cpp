@@ -210,7 +210,7 @@ void LumLibraryPage::open(QListWidgetItem* entry)
     if (kind_ == Environments)
         LumContext::instance()->renderContext->setEnvironmentImage(item->path(), false);
     else if (kind_ != Materials)
-        LumShell::instance().openUrl(QUrl::fromLocalFile(item->path()));
+        LumShell::instance().openUrl(QUrl::fromLocalFile(item->path()), this);
 }
 
 void LumLibraryPage::openInViewer()

@@ -317,6 +317,17 @@ void LumRenderDialog::showPage(QWidget* page)
     pageList_->setCurrentRow(pages_->indexOf(page));
 }
 
+int LumRenderDialog::pageRow() const
+{
+    return pageList_->currentRow();
+}
+
+void LumRenderDialog::showPageRow(int row)
+{
+    if (row >= 0 && row < pageList_->count())
+        pageList_->setCurrentRow(row);
+}
+
 void LumRenderDialog::actionClicked()
 {
     const LumJobStart job;
@@ -984,7 +995,7 @@ void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
     QPushButton* open = box.addButton(tr("Open directory"), QMessageBox::ActionRole);
     LumShell::instance().exec(box);
     if (box.clickedButton() == open)
-        LumShell::instance().openUrl(QUrl::fromLocalFile(videoFolder));
+        LumShell::instance().openUrl(QUrl::fromLocalFile(videoFolder), this);
 }
 
 bool LumRenderDialog::renderStill()

@@ -53,6 +53,9 @@ public:
     LumRenderQualityTab* qualityTab() const { return quality_; }
     LumRenderRegionTab* regionTab() const { return region_; }
     void showPage(QWidget* page);
+    /// The row of the page list that shows, for a later dialog to open at the same page.
+    int pageRow() const;
+    void showPageRow(int row);
 
 signals:
     /// Just before a job goes to the local queue, so that its file carries a thumbnail.

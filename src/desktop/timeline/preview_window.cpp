@@ -379,7 +379,7 @@ void LumPreviewWindow::onSaveVideo()
         return;
     }
     saved = true;
-    LumShell::instance().openUrl(QUrl::fromLocalFile(QFileInfo(target).absolutePath()));
+    LumShell::instance().openUrl(QUrl::fromLocalFile(QFileInfo(target).absolutePath()), this);
 }
 
 void LumPreviewWindow::closeEvent(QCloseEvent* event)

@@ -234,6 +234,10 @@ void LumVRWizard::restoreSceneSettings()
 void LumVRWizard::showPage(int index)
 {
     pages_->setCurrentIndex(index);
+    // The wrapped texts of a page may need more height at the wizard's width than its first size gave it.
+    if (const QLayout* frame = layout(); frame && frame->hasHeightForWidth())
+        if (const int needed = frame->heightForWidth(width()); needed > height())
+            resize(width(), needed);
     back_->setVisible(index != Start);
     renderOptions_->setVisible(index == Render);
     next_->setText(index == Render ? tr("Render Now") : tr("Next"));

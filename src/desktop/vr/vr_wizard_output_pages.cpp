@@ -328,13 +328,19 @@ LumVRWizardRenderPage::LumVRWizardRenderPage(LumVRWizard* wizard)
         new QLabel(tr("Render Now renders the set here, in a render window. For a render in the background or "
                       "in the queue, use Render Options."));
     where->setWordWrap(true);
+    // The set's views are those of the view as the wizard left it, which the scene keeps for a later set.
+    auto* view =
+        new QLabel(tr("Afterwards the view stays where the set was rendered from, so that the scene saved then "
+                      "renders the same set. Cancel gives you your own view back."));
+    view->setWordWrap(true);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(output, 0, 0);
     layout->addWidget(size, 1, 0);
     layout->addWidget(icon, 2, 0);
     layout->addWidget(where, 3, 0);
-    layout->setRowStretch(4, 1);
+    layout->addWidget(view, 4, 0);
+    layout->setRowStretch(5, 1);
 
     connect(browse, &QPushButton::clicked, this, &LumVRWizardRenderPage::iconChooseClicked);
     connect(reset, &QPushButton::clicked, this, &LumVRWizardRenderPage::iconClearClicked);

@@ -407,7 +407,7 @@ QString shownPath(const QUrl& url)
 
 } // namespace
 
-void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QString& said, Unshown why)
+void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QString& said, Unshown why, QWidget* from)
 {
     const QString text = QCoreApplication::translate("LumShell", "Could not open %1.").arg(shownPath(url));
     QString told = reason;
@@ -446,13 +446,13 @@ void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QStrin
         toldUnshown_.append({kind, why});
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LumShell", "Lumetra"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    from ? from->window() : QApplication::activeWindow());
     box.setInformativeText(told);
     box.setDetailedText(said);
     exec(box);
 }
 
-void LumShell::openUrl(const QUrl& url)
+void LumShell::openUrl(const QUrl& url, QWidget* from)
 {
     // The desktop's opener runs the program that shows the file for as long as that program runs, and only its end
     // tells whether it could: it is watched, not waited for. One that is still at work when this program ends is left
@@ -460,7 +460,7 @@ void LumShell::openUrl(const QUrl& url)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!url.isLocalFile() || opener.isEmpty()) {
         if (!QDesktopServices::openUrl(url))
-            tellUnopened(url, {}, {}, Unshown::NoProgram);
+            tellUnopened(url, {}, {}, Unshown::NoProgram, from);
         return;
     }
     auto said = std::make_shared<QTemporaryFile>();
@@ -473,12 +473,14 @@ void LumShell::openUrl(const QUrl& url)
     if (said->open())
         process->setStandardOutputFile(said->fileName());
     const QString name = QFileInfo(opener).fileName();
-    const auto ended = [process, said, url](const QString& reason, Unshown why = Unshown::Reason) {
+    // The opener ends later, when the window that asked may have gone.
+    const auto ended = [process, said, url, from = QPointer(from)](const QString& reason,
+                                                                   Unshown why = Unshown::Reason) {
         process->deleteLater();
         if (reason.isEmpty() && why == Unshown::Reason)
             return;
         said->seek(std::max<qint64>(0, said->size() - mostOpenerOutput));
-        LumShell::instance().tellUnopened(url, reason, QString::fromLocal8Bit(said->readAll()).trimmed(), why);
+        LumShell::instance().tellUnopened(url, reason, QString::fromLocal8Bit(said->readAll()).trimmed(), why, from);
     };
     QObject::connect(process, &QProcess::finished, process, [ended, name](int status, QProcess::ExitStatus how) {
         if (how == QProcess::NormalExit && status == openerFoundNoTool)

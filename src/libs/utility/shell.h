@@ -56,8 +56,9 @@ public:
     /// Shows a file or page with the desktop's program for it. When that program cannot show it, a box says so later,
     /// with what the program said, and tells a desktop that has no program for the file from one whose program failed:
     /// once in a run for each kind of file (web pages, folders, other files) and each of the two, and in the log after
-    /// that.
-    virtual void openUrl(const QUrl& url);
+    /// that. The box shows over `from`, the window that asked for the file, or over the window that is active then when
+    /// none is given or it has gone.
+    virtual void openUrl(const QUrl& url, QWidget* from = nullptr);
     virtual void startDetached(const QString& program, const QStringList& arguments);
 
     /// Returns only under test, so a caller must still leave in good order.
@@ -92,7 +93,7 @@ private:
     /// Why the desktop did not show it: `reason` says it, or the desktop has no program for it, or its program failed.
     enum class Unshown { Reason, NoProgram, ProgramFailed };
 
-    void tellUnopened(const QUrl& url, const QString& reason, const QString& said, Unshown why);
+    void tellUnopened(const QUrl& url, const QString& reason, const QString& said, Unshown why, QWidget* from);
 
     LumShell* previous_;
     /// The kinds of file that the desktop had no program for, or whose program failed, told once each.

@@ -1427,6 +1427,7 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         const std::string told = shell.shown.join('|').toStdString();
         EXPECT_THAT(told, HasSubstr("damaged.zsn is broken and contains invalid data"));
         EXPECT_THAT(told, HasSubstr(reason));
+        EXPECT_EQ(QString::fromStdString(told).count("damaged.zsn"), 1) << "the box names the file more than once";
         // As for any broken scene, the window goes on with a blank one; the file stays as it was.
         EXPECT_FALSE(shell.exitStatus);
         EXPECT_THAT(shell.startedCommands, ElementsAre());
@@ -1492,6 +1493,118 @@ TEST_F(MainWindow, ACutSceneOpenedFromTheMenuLeavesTheLogWindowOpenWhereItWas)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->geometry(), place);
+}
+
+TEST_F(MainWindow, AScenePutAsideAndGivenBackOrAFileThatCannotBeReadKeepsTheAnimationWindowAndRenderOptionsShown)
+{
+    // The Animation window floating and Render options on its Queue page, both moved by the user: a failed and a
+    // cancelled import as a new scene, a cut scene opened and File > New cancelled each leave them shown where they
+    // were, on the same page, with the Animation button pressed, also behind the box that the failure brings.
+    acceptNextDialog();
+    window->importFile(write("blue.obj", std::string("usemtl Blue\n") + tetrahedron));
+    shell.chooseNext({path("drill.zsn")});
+    ASSERT_TRUE(window->saveFile());
+    window->show();
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    timeline->setFloating(true);
+    timeline->open();
+    timeline->move(window->geometry().topLeft() + QPoint(30, 300));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(timeline));
+    window->render();
+    auto* options = window->findChild<LumRenderDialog*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    options->showPageRow(2);
+    options->move(window->geometry().topLeft() + QPoint(400, 60));
+    QTest::qWait(200);
+    const QPoint timelinePlace = timeline->pos();
+    const QPoint optionsPlace = options->pos();
+    QToolButton* animationButton = toolButton("Animation");
+    ASSERT_TRUE(animationButton && animationButton->isChecked());
+
+    struct Shown {
+        bool timeline = false;
+        bool pressed = false;
+        bool options = false;
+    };
+    const auto shown = [&] {
+        const auto* dialog = window->findChild<LumRenderDialog*>();
+        return Shown{timeline->isVisible(), animationButton->isChecked(), dialog && dialog->isVisible()};
+    };
+    const auto expectAsTheUserHadThem = [&] {
+        EXPECT_TRUE(timeline->isVisible()) << "the Animation window went";
+        EXPECT_TRUE(animationButton->isChecked()) << "the Animation button no longer shows it";
+        EXPECT_EQ(timeline->pos(), timelinePlace);
+        auto* dialog = window->findChild<LumRenderDialog*>();
+        ASSERT_TRUE(dialog && dialog->isVisible()) << "Render options went";
+        EXPECT_EQ(dialog->pos(), optionsPlace);
+        EXPECT_EQ(dialog->pageRow(), 2) << "Render options came back on another page";
+    };
+
+    std::optional<Shown> behindTheBox;
+    const QWidget* boxOver = nullptr;
+    const auto noteTheBox = [&] {
+        shell.onNextDialog([&](QDialog& box) {
+            boxOver = box.parentWidget();
+            behindTheBox = shown();
+            return int(QMessageBox::Ok);
+        });
+    };
+    {
+        SCOPED_TRACE("a failed import as a new scene");
+        importAsNewGeometry(shell, *window, write("cut.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n"), {}, [&] {
+            shell.onNextDialog([](QDialog& progress) { return progress.result(); });
+            noteTheBox();
+        });
+        ASSERT_TRUE(behindTheBox) << "no box";
+        EXPECT_TRUE(behindTheBox->timeline && behindTheBox->pressed && behindTheBox->options)
+            << "behind the box: Animation " << behindTheBox->timeline << ", pressed " << behindTheBox->pressed
+            << ", Render options " << behindTheBox->options;
+        EXPECT_EQ(triangles(), 4u);
+        expectAsTheUserHadThem();
+    }
+    {
+        SCOPED_TRACE("a cancelled import as a new scene");
+        const QString started = path("started");
+        const std::string reader =
+            write("orvane_geometry", "#!/bin/sh\n: > started; exec /bin/sleep 1000\n").toStdString();
+        std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+        app->importManager->programFolder = QString::fromStdString(app.folder.path());
+        importAsNewGeometry(shell, *window, write("slow.step", "ISO-10303-21;\n"), {}, [&] {
+            shell.onNextDialog([&](QDialog& progress) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, 60'000)) << "no reader ran";
+                progress.reject();
+                return progress.result();
+            });
+            shell.pressNext("Cancel import");
+        });
+        app->importManager->programFolder = LUMETRA_BIN_DIR;
+        EXPECT_TRUE(app->importManager->wasCancelled());
+        EXPECT_EQ(triangles(), 4u);
+        expectAsTheUserHadThem();
+    }
+    {
+        SCOPED_TRACE("File > New cancelled");
+        app.api().scene_modified(false, true);
+        shell.pressNext("Cancel");
+        window->newFile();
+        EXPECT_EQ(triangles(), 4u);
+        expectAsTheUserHadThem();
+    }
+    {
+        SCOPED_TRACE("a cut scene opened");
+        const std::string whole = SceneText().text();
+        const QString cut =
+            write("cut.zsn", whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a'));
+        shell.pressNext("Discard");
+        behindTheBox.reset();
+        noteTheBox();
+        window->openScene(cut);
+        EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
+        ASSERT_TRUE(behindTheBox) << "no box";
+        EXPECT_EQ(boxOver, &*window) << "the box does not show over the window that opened the scene";
+        EXPECT_TRUE(behindTheBox->timeline && behindTheBox->pressed && behindTheBox->options);
+        expectAsTheUserHadThem();
+    }
 }
 
 TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNotHide)

@@ -94,7 +94,11 @@ TEST(RenderContext, ASceneCutOffInItsPictureIsReportedAndTheApplicationGoesOn)
     const std::string header = "//---orvane:vor:6---\n// Lumetra Scene File - cut\n\n";
     app.folder.write("cut.zsn", header + "icon bX" + std::string(30001, 'c'));
     EXPECT_FALSE(app.openFile("cut.zsn"));
-    EXPECT_THAT(app.shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken and contains invalid data"));
+    // The box names the file once, with the reason and the line, as one sentence each.
+    const std::string box = app.shell.shown.join('|').toStdString();
+    EXPECT_THAT(box, HasSubstr("cut.zsn is broken and contains invalid data"));
+    EXPECT_THAT(box, HasSubstr("Error reading the file at line 4: unexpected end of file"));
+    EXPECT_EQ(QString::fromStdString(box).count("cut.zsn"), 1) << box;
     EXPECT_FALSE(app.shell.exitStatus);
     EXPECT_TRUE(app.openFile("startup.zsn"));
 }

@@ -440,7 +440,7 @@ public:
         return qobject_cast<QMessageBox*>(&dialog) ? int(QMessageBox::Cancel) : int(QDialog::Rejected);
     }
     QStringList chooseFiles(QFileDialog&) override { return {}; }
-    void openUrl(const QUrl&) override {}
+    void openUrl(const QUrl&, QWidget* = nullptr) override {}
     void startDetached(const QString&, const QStringList&) override {}
     void exit(int) override {}
 

@@ -1354,6 +1354,40 @@ TEST_F(RenderDialog, MakesTheMovieWithoutWaitingForTheRenderWindowToBeClosed)
     EXPECT_FALSE(kept.no_wait) << "a still still waits";
 }
 
+TEST_F(RenderDialog, TheBoxThatAFolderCouldNotBeOpenedShowsOverRenderOptionsWhateverWindowIsActiveThen)
+{
+    // "Open directory" of the box that says where the movie went; the desktop finds no program for folders only after
+    // the user has gone on in another window of the program.
+    const std::string opener = app.folder.write("bin/xdg-open", "#!/bin/sh\nsleep 1\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(app.folder / "bin") + ":" + path);
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+    app.shell.opensForReal = true;
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    dialog.show();
+    QWidget elsewhere;
+    elsewhere.setWindowTitle("Project");
+    askForMovie(2).no_wait = true;
+    app.shell.pressNext("Open directory");
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    std::optional<const QWidget*> over;
+    app.shell.onNextDialog([&](QDialog& box) {
+        over = box.parentWidget();
+        return int(QMessageBox::Ok);
+    });
+    ASSERT_TRUE(waitFor([&] { return over.has_value(); }, 20000)) << app.shell.shown.join("; ").toStdString();
+    EXPECT_EQ(*over, &dialog) << "the box shows over " << (*over ? (*over)->windowTitle().toStdString() : "nothing");
+    EXPECT_THAT(app.shell.shown.last().toStdString(), testing::HasSubstr("Could not open"));
+}
+
 TEST_F(RenderDialog, AMovieLeavesTheClockAndTheSceneTogetherAtTheStart)
 {
     SceneText scene;

@@ -130,7 +130,7 @@ void LumMainWindow::bringBack(const KeptScene& kept)
 {
     context_.fileName = kept.copy;
     const QScopedValueRollback quiet(tellsMissingPictures_, false);
-    if (!replaceScene())
+    if (!replaceScene(sceneWindows()))
         return;
     render_.takeSceneFileOfCopy(kept.fileName);
     untitled_ = kept.untitled;

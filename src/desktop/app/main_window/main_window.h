@@ -194,11 +194,21 @@ private:
 
     // Opening
     bool checkSceneFile(const QString& file);
+    /// The windows that a scene's load hides or closes, as they were before it.
+    struct SceneWindows {
+        bool timeline = false;
+        bool renderOptions = false;
+        int renderOptionsPage = 0;
+    };
+    SceneWindows sceneWindows() const;
+    void showAgain(const SceneWindows& windows);
     /// False when the scene did not come: the renderer could not start, or the file could not be read, and then the
-    /// blank start-up scene is open in its place.
-    bool replaceScene();
+    /// blank start-up scene is open in its place. `windows` are shown again once the scene is in, before any box about
+    /// it: for a scene that comes back as it was. The blank scene that stands in for a file that could not be read
+    /// keeps the windows shown before, so that only another scene that opens starts without them.
+    bool replaceScene(const std::optional<SceneWindows>& windows = std::nullopt);
     bool loadInPlaceOfTheScene();
-    void openBlankSceneInstead();
+    void openBlankSceneInstead(const std::optional<SceneWindows>& windows = std::nullopt);
     /// A box names the pictures of the scene just opened that are not where it names them, as the log does.
     void tellMissingPictures();
 

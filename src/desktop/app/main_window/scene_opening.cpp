@@ -172,13 +172,17 @@ void LumMainWindow::openScene(const QString& file)
     qDebug() << "zsn loaded:" << file;
 }
 
-bool LumMainWindow::replaceScene()
+bool LumMainWindow::replaceScene(const std::optional<SceneWindows>& windows)
 {
+    const SceneWindows shown = windows.value_or(sceneWindows());
     const bool loaded = loadInPlaceOfTheScene();
     if (!loaded && render_.lastResult != zevRT_OK && !context_.applicationClosing)
-        openBlankSceneInstead();
-    // Once the view draws again.
-    render_.reportFailedLoad();
+        openBlankSceneInstead(shown);
+    else if (windows)
+        showAgain(*windows);
+    // Once the view draws again, over the window unless it has not been shown yet: a box would make its native window
+    // before it is placed.
+    render_.reportFailedLoad(isVisible() ? this : nullptr);
     return loaded;
 }
 
@@ -223,14 +227,33 @@ bool LumMainWindow::loadInPlaceOfTheScene()
     return render_.sceneLoaded;
 }
 
-void LumMainWindow::openBlankSceneInstead()
+LumMainWindow::SceneWindows LumMainWindow::sceneWindows() const
+{
+    return {.timeline = timelineWindow_ && timelineWindow_->isVisible(),
+            .renderOptions = renderDialog_ && renderDialog_->isVisible(),
+            .renderOptionsPage = renderDialog_ ? renderDialog_->pageRow() : 0};
+}
+
+void LumMainWindow::showAgain(const SceneWindows& windows)
+{
+    if (windows.timeline && timelineWindow_ && !timelineWindow_->isVisible())
+        timelineWindow_->open();
+    if (windows.renderOptions && !(renderDialog_ && renderDialog_->isVisible())) {
+        // A new dialog for the scene that is now open, at the place and on the page of the one that went.
+        createRenderDialog();
+        renderDialog_->showPageRow(windows.renderOptionsPage);
+        renderDialog_->show();
+    }
+}
+
+void LumMainWindow::openBlankSceneInstead(const std::optional<SceneWindows>& windows)
 {
     // As the box says, which comes once the blank scene shows. The scene that could not be read is left behind with
     // its renderer, and this window, its other windows and what they hold stay as they are.
     untitled_ = context_.applyConfiguredResolution = true;
     context_.fileName = untitledScene;
     adjustTitle();
-    replaceScene();
+    replaceScene(windows);
 }
 
 void LumMainWindow::progressTimer()
@@ -263,7 +286,7 @@ void LumMainWindow::done_loading_zsn()
         // A scene replaced in the window loads the blank one when its load has ended; the first scene of the start
         // has nothing waiting for it.
         if (!context_.sceneReplacing)
-            QTimer::singleShot(0, this, &LumMainWindow::openBlankSceneInstead);
+            QTimer::singleShot(0, this, [this] { openBlankSceneInstead(); });
         return;
     }
     context_.createMaterialManager();

@@ -33,6 +33,23 @@ constexpr int typedVRHeight = 8;
 constexpr int firstPollInterval = 20;
 constexpr int slowPollInterval = 512;
 
+/// The reader's reasons for a scene that could not be read, for a box whose first sentence names the file: the file
+/// is "the file" in them, and those that only say that it could not be read are left out. A reason about another file,
+/// one that the scene includes, keeps its name.
+QStringList reasonsAboutTheFile(const QStringList& reasons, const QString& file)
+{
+    const QString quoted = '"' + file + '"';
+    QStringList told;
+    for (QString reason : reasons) {
+        if (reason == QStringLiteral("Parsing of %1 failed").arg(quoted) ||
+            reason == QStringLiteral("Parsing of %1 stopped early").arg(quoted))
+            continue;
+        reason.replace("file " + quoted, QStringLiteral("the file")).replace(quoted, QStringLiteral("the file"));
+        told.append(reason);
+    }
+    return told;
+}
+
 std::unique_ptr<zevRT_api> createRenderer()
 {
     std::unique_ptr<zevRT_api> renderer = zevRT_api_create();
@@ -48,13 +65,13 @@ zevRT_init_params startupParams(const QString& applicationPath)
             .verbosity = zevRT_QUIET};
 }
 
-void showError(const QString& title, const QString& message)
+void showError(const QString& title, const QString& message, QWidget* over = nullptr)
 {
     // The splash stays above every other window: a box under it would never be seen, and the start never end.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->windowType() == Qt::SplashScreen && window->isVisible())
             window->hide();
-    LumShell::critical(nullptr, title, message);
+    LumShell::critical(over, title, message);
 }
 
 void showStartupError(const QString& message)
@@ -462,7 +479,7 @@ QString LumRenderContext::apiErrorMessage(int code) const
     case zevRT_SCENE_ERROR:
         // What the reader found, with its file and line, follows the sentence.
         return QStringList{tr("%1 is broken and contains invalid data. Loading blank scene instead.").arg(file),
-                           messages_->reasons().join('\n')}
+                           reasonsAboutTheFile(messages_->reasons(), file).join('\n')}
             .join("\n\n")
             .trimmed();
     case zevRT_FILE_TOO_NEW:
@@ -478,12 +495,12 @@ void LumRenderContext::reportApiError(int code)
         showStartupError(message);
 }
 
-void LumRenderContext::reportFailedLoad()
+void LumRenderContext::reportFailedLoad(QWidget* window)
 {
     if (const QString message = std::exchange(failedLoadReport_, {}); !message.isEmpty())
         // A scene that the user opens once the window is up is no start: its box bears the title of the window's
         // other boxes about files that cannot be opened.
-        showError("Lumetra", message);
+        showError("Lumetra", message, window);
 }
 
 void LumRenderContext::onNewFrameTimeout()

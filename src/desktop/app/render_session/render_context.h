@@ -15,6 +15,7 @@ class LumContext;
 class LumCredentialStore;
 class LumZsnLoaderThread;
 class VornMessages;
+class QWidget;
 
 /// Starts and stops the renderers, loads scenes into them, and says when to look for a new frame. Pages change the
 /// view's settings through it, so that the change can be undone and every page that shows the value follows.
@@ -48,8 +49,9 @@ public:
     /// In the box of the program's start.
     void reportApiError(int code);
     /// The box of a scene that the user opened once the window was up and that could not be read. It says that a
-    /// blank scene comes in its place, so it waits until `reportFailedLoad`, once that scene shows.
-    void reportFailedLoad();
+    /// blank scene comes in its place, so it waits until `reportFailedLoad`, once that scene shows, over `window`, the
+    /// one that opened it.
+    void reportFailedLoad(QWidget* window = nullptr);
 
     /// From now on each scene sees the materials that have been read into the preview renderer.
     void shareMaterialLibrary();

@@ -8791,6 +8791,10 @@ Do you wish to continue?</source>
         <translation>“立即渲染”在本程序的渲染窗口中渲染这组图像。若要在后台渲染或加入队列，请使用“渲染选项”。</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>之后视图停留在渲染这组图像的位置，这样之后保存的场景会渲染出同一组图像。“取消”会还原您自己的视图。</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 输出</translation>
     </message>

@@ -8795,6 +8795,10 @@ Chcete pokračovat?</translation>
         <translation>„Renderovat nyní“ vyrenderuje sadu zde, v okně renderování. Pro renderování na pozadí nebo ve frontě použijte „Možnosti renderování“.</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>Pohled pak zůstane tam, odkud byla sada vyrenderována, aby scéna uložená poté vyrenderovala stejnou sadu. „Zrušit“ vám vrátí váš vlastní pohled.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Výstup LumetraVR</translation>
     </message>

@@ -8793,6 +8793,10 @@ Möchten Sie fortfahren?</translation>
         <translation>„Jetzt rendern“ rendert die Bildfolge hier, in einem Renderfenster. Zum Rendern im Hintergrund oder in der Warteschlange wählen Sie „Render-Optionen“.</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>Danach bleibt die Ansicht dort, von wo aus die Bildfolge gerendert wurde, sodass die danach gespeicherte Szene dieselbe Bildfolge rendert. „Abbrechen“ gibt Ihnen Ihre eigene Ansicht zurück.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR-Ausgabe</translation>
     </message>

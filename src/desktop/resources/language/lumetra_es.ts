@@ -8793,6 +8793,10 @@ Do you wish to continue?</source>
         <translation>«Renderizar ahora» renderiza el conjunto aquí, en una ventana de render. Para renderizarlo en segundo plano o en la cola, use «Opciones de render».</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>Después, la vista se queda donde se renderizó el conjunto, para que la escena guardada entonces renderice el mismo conjunto. «Cancelar» le devuelve su propia vista.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Salida de LumetraVR</translation>
     </message>

@@ -8793,6 +8793,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>« Rendre maintenant » rend la série ici, dans une fenêtre de rendu. Pour un rendu en arrière-plan ou dans la file d&apos;attente, utilisez « Options de rendu ».</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>La vue reste ensuite là d&apos;où la série a été rendue, afin que la scène enregistrée alors rende la même série. « Annuler » vous rend votre propre vue.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Sortie LumetraVR</translation>
     </message>

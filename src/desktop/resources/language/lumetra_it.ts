@@ -8793,6 +8793,10 @@ Continuare?</translation>
         <translation>«Avvia rendering» esegue il rendering della serie qui, in una finestra di rendering. Per il rendering in background o in coda, usa «Opzioni di rendering».</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>In seguito la vista resta dove è stata renderizzata la serie, così la scena salvata allora produce la stessa serie. «Annulla» ti restituisce la tua vista.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Output LumetraVR</translation>
     </message>

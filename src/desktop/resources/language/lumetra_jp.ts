@@ -8791,6 +8791,10 @@ Do you wish to continue?</source>
         <translation>「今すぐレンダリング」は、このプログラムのレンダリング ウィンドウでセットをレンダリングします。バックグラウンドやキューでレンダリングするには「レンダリング オプション」を使用してください。</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>その後、ビューはセットをレンダリングした位置のままになるため、そのとき保存したシーンは同じセットをレンダリングします。「キャンセル」を押すと、元のビューに戻ります。</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 出力</translation>
     </message>

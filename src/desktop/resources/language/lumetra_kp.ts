@@ -8791,6 +8791,10 @@ Do you wish to continue?</source>
         <translation>‘지금 렌더링’은 이 프로그램의 렌더링 창에서 세트를 렌더링합니다. 백그라운드나 대기열에서 렌더링하려면 ‘렌더링 옵션’을 사용하세요.</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>그 후 뷰는 세트를 렌더링한 위치에 그대로 남으므로, 그때 저장한 장면은 같은 세트를 렌더링합니다. ‘취소’를 누르면 원래 뷰로 돌아갑니다.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 출력</translation>
     </message>

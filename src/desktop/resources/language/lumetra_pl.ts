@@ -8795,6 +8795,10 @@ Czy chcesz kontynuować?</translation>
         <translation>„Renderuj teraz” renderuje zestaw tutaj, w oknie renderowania. Aby renderować w tle lub w kolejce, użyj „Opcje renderowania”.</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>Widok pozostaje potem tam, skąd zestaw został wyrenderowany, aby zapisana wtedy scena renderowała ten sam zestaw. „Anuluj” przywraca Twój własny widok.</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>Wyjście LumetraVR</translation>
     </message>

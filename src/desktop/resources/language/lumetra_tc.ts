@@ -8791,6 +8791,10 @@ Do you wish to continue?</source>
         <translation>「立即算圖」在本程式的算圖視窗中算圖這組影像。若要在背景算圖或加入佇列，請使用「算圖選項」。</translation>
     </message>
     <message>
+        <source>Afterwards the view stays where the set was rendered from, so that the scene saved then renders the same set. Cancel gives you your own view back.</source>
+        <translation>之後視圖停留在算圖這組影像的位置，這樣之後儲存的場景會算出同一組影像。「取消」會還原您自己的視圖。</translation>
+    </message>
+    <message>
         <source>LumetraVR Output</source>
         <translation>LumetraVR 輸出</translation>
     </message>
