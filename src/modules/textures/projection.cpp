@@ -166,5 +166,7 @@ bool Projection::reaches(double depth) const
 {
     if (mapping_ != Mapping::Placed)
         return true;
+    if (facing_ < 0 && zev_meets_front(hit_))
+        return false;
     return std::abs(facing_) >= steepest_placed_face && (depth <= 0 || std::abs(point_.x) <= depth);
 }

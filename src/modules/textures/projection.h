@@ -42,8 +42,10 @@ public:
     /// Whether the side that is seen faces the projection; for a mapping that wraps the model, the outside.
     bool faces_viewer() const;
 
-    /// Whether a placed projection reaches the hit, on either side: within `depth` of its plane (0 is no limit) and
-    /// on a face that turns no further from it than `steepest_placed_face`. Other mappings reach every hit.
+    /// Whether a placed projection reaches the hit: within `depth` of its plane (0 is no limit), on a face that turns
+    /// no further from it than `steepest_placed_face`, and not on the outside of a face that turns away from it, such
+    /// as the far side of a closed part, where the picture would read mirrored through the part. The inner side of a
+    /// face that it reaches is left to `faces_viewer`. Other mappings reach every hit.
     bool reaches(double depth) const;
 
     /// The cosine of the largest angle between a face and the plane of a placed projection that still takes the

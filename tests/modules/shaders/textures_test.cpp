@@ -207,6 +207,62 @@ TEST(Textures, APlacedLabelShowsOnTheSideOfARoundBodyAndNotOnItsEnd)
     EXPECT_THAT(picture.color(32, 32), IsNear(grey, 0.01f));
 }
 
+/// A closed box around the origin, 1.2 wide, 1 high and 0.3 thick, whose front faces +z.
+std::string closed_box(const std::string& shader)
+{
+    std::vector<zevVector> points;
+    for (const double z : {0.15, -0.15})
+        for (const auto& [x, y] : {std::pair{-0.6, -0.5}, {0.6, -0.5}, {0.6, 0.5}, {-0.6, 0.5}})
+            points.push_back({x, y, z});
+    std::string vertices, triangles;
+    for (const zevVector& point : points)
+        vertices += zev_format("%s%g %g %g", vertices.empty() ? "" : ", ", point.x, point.y, point.z);
+    // Clockwise as seen from outside.
+    const auto quad = [&](int a, int b, int c, int d) {
+        for (auto [p, q, r] : {std::array{a, b, c}, std::array{c, d, a}}) {
+            const zevVector middle = (points[p] + points[q] + points[r]) / 3;
+            if (dot(cross(points[r] - points[p], points[q] - points[p]), middle) < 0)
+                std::swap(q, r);
+            triangles += zev_format("%s%d, %d, %d", triangles.empty() ? "" : ", ", p, q, r);
+        }
+    };
+    quad(0, 1, 2, 3), quad(5, 4, 7, 6), quad(4, 0, 3, 7), quad(1, 5, 6, 2), quad(3, 2, 6, 7), quad(4, 5, 1, 0);
+    return zev_format(R"(object "Box" { geometry "triangles" { "vertices" [ %s ], "triangles" [ %s ] }
+  material "Box" { surface %s } }
+)",
+                      vertices.c_str(), triangles.c_str(), shader.c_str());
+}
+
+// A label placed on the front of a closed part, 0.3 thick, well within its depth of 1: it lands on the front, while
+// the outside of the back, which turns away from it, stays bare seen from behind, two-sided or not. The inner side of
+// a face it lands on is what two-sided is for: a thin sheet labelled from above shows it from below.
+TEST(Textures, APlacedLabelLandsOnTheFaceItIsPlacedOnAndNotOnTheFarSideOfAClosedPart)
+{
+    const auto labelled = [](const char* placement, const char* two_sided) {
+        return zev_format(R"("zev_constant" { "color" ! "texture_rgb" { "texture" "label", "project" 8, "wrap" off,
+            "default_color" 0.25 0.25 0.25, "two_sided" %s, "transform_obj_to_uv" %s } })",
+                          two_sided, placement);
+    };
+    const char* on_the_front = "0 1 0 0  0 0 1 0  1 0 0 0  -0.15 0.5 0.5 1";
+    const char* on_top = "0 1 0 0  1 0 0 0  0 0 -1 0  0 0.5 0.5 1";
+    for (const char* two_sided : {"on", "off"}) {
+        Stage box(closed_box(labelled(on_the_front, two_sided)));
+        add_picture(box, "label", [](float, float) { return zevColor_rgba{red, 1}; });
+        EXPECT_THAT(box.look({0.1, 0.1, 5}, {0.1, 0.1, 0}), IsNear(red, 1e-4f)) << "the front, two-sided " << two_sided;
+        EXPECT_THAT(box.look({0.1, 0.1, -5}, {0.1, 0.1, 0}), IsNear(grey, 1e-4f))
+            << "the back seen from behind, two-sided " << two_sided;
+        EXPECT_THAT(box.look({3, 0.1, -1}, {0.3, 0.1, -0.15}), IsNear(grey, 1e-4f))
+            << "the back seen aslant, two-sided " << two_sided;
+
+        Stage sheet(square_at(0, 1, labelled(on_top, two_sided)));
+        add_picture(sheet, "label", [](float, float) { return zevColor_rgba{red, 1}; });
+        EXPECT_THAT(sheet.look({0.1, 5, 0.1}, {0.1, 0, 0.1}), IsNear(red, 1e-4f)) << "a sheet from above";
+        const zevColor below = std::string(two_sided) == "on" ? red : grey;
+        EXPECT_THAT(sheet.look({0.1, -5, 0.1}, {0.1, 0, 0.1}), IsNear(below, 1e-4f))
+            << "a sheet from below, two-sided " << two_sided;
+    }
+}
+
 std::string layer(const std::string& picture, const char* more = "")
 {
     return zev_format(R"("zev_advanced" { "diffuse" ! "texture_rgba" { "texture" "%s", "project" 3 } %s })",
