@@ -2,6 +2,7 @@
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "libs/vr/vr_settings.h"
+#include "support/child_processes.h"
 #include "support/picture_file.h"
 #include "support/scripted_shell.h"
 #include "support/test_session.h"
@@ -58,21 +59,9 @@ MovieFacts probe(const std::string& movie)
 std::vector<pid_t> childrenRunning(pid_t parent, const std::string& program)
 {
     std::vector<pid_t> children;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator("/proc", fs::directory_options::skip_permission_denied)) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
-            continue;
-        // "pid (name) state parent ..."; the name may hold blanks and parentheses.
-        std::istringstream rest(line.substr(line.rfind(')') + 1));
-        char state = 0;
-        pid_t of = 0;
-        rest >> state >> of;
-        const size_t open = line.find('(');
-        if (of == parent && state != 'Z' && line.substr(open + 1, line.rfind(')') - open - 1) == program)
-            children.push_back(pid_t(std::stoi(line.substr(0, open))));
-    }
+    for (const ChildProcess& child : childProcesses(parent))
+        if (child.name == program)
+            children.push_back(child.pid);
     return children;
 }
 

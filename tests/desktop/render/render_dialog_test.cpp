@@ -22,6 +22,7 @@
 #include "libs/vr/vr_settings.h"
 #include "network/queue_program.h"
 #include "support/active_window.h"
+#include "support/child_processes.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 #include "without_display.h"
@@ -74,24 +75,9 @@ namespace {
 /// Ends the background runs that this process started and that still run, so that a test leaves none behind.
 void endBackgroundRuns()
 {
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // "pid (name) state parent ..."; the name may hold spaces.
-        const size_t nameEnd = line.rfind(')');
-        char state = 0;
-        pid_t parent = 0;
-        if (nameEnd == std::string::npos || !(std::istringstream(line.substr(nameEnd + 1)) >> state >> parent))
-            continue;
-        std::ifstream commandLine(entry.path() / "cmdline");
-        const std::string arguments{std::istreambuf_iterator<char>(commandLine), {}};
-        if (parent == getpid() && state != 'Z' && arguments.find(std::string("-render\0", 8)) != std::string::npos)
-            kill(std::stoi(name), SIGKILL);
-    }
+    for (const ChildProcess& child : childProcesses(getpid()))
+        if (child.arguments.find(std::string("-render\0", 8)) != std::string::npos)
+            kill(child.pid, SIGKILL);
 }
 
 class RenderDialog : public testing::Test {
