@@ -1,10 +1,15 @@
 #include "desktop/import/import_manager.h"
 
+#include "core/scene/hierarchy/group.h"
+#include "core/scene/hierarchy/light.h"
+#include "core/scene/hierarchy/object.h"
 #include "core/scene/image/image_db.h"
 #include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/log/log_context.h"
+#include "desktop/app/render_session/missing_pictures.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/selection.h"
@@ -31,6 +36,26 @@ bool isCompoundDocument(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) && file.read(4) == "\xd0\xcf\x11\xe0";
+}
+
+/// The surfaces of the materials below `top`, each once.
+std::vector<zevShader*> surfacesBelow(const zevGroup& top)
+{
+    std::vector<zevShader*> surfaces;
+    const auto take = [&](const zevMaterial* material) {
+        if (material && material->surface && std::ranges::find(surfaces, material->surface) == surfaces.end())
+            surfaces.push_back(material->surface);
+    };
+    zev_walk_groups(
+        top, [](const zevGroup&) { return true; },
+        [&](const zevGroup&, const zevGroup_item& item) {
+            if (item.type == zevITEM_LIGHT)
+                take(item.light->material);
+            else if (item.type == zevITEM_OBJECT)
+                std::ranges::for_each(item.object->materials_get(), take);
+        },
+        [](const zevGroup&) {});
+    return surfaces;
 }
 
 } // namespace
@@ -80,6 +105,8 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
             updateApplication();
             keepSavedUnlessChanged();
         }
+        if (started && !broughtNothing() && !parm.liveLink)
+            notePicturesNotWhereNamed();
     }
     // The box then shows over what the user had, and nothing that they made has moved, their unsaved view included.
     // An import that was not to adjust the camera leaves that view too.
@@ -98,7 +125,29 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
         reportFailure(window, reportedError(), parm.liveLink);
     else if (!failed && !quiet && !warning_.isEmpty())
         LumShell::warning(window, tr("Lumetra %1 Import Error").arg(LumProduct::majorVersion), warning_);
+    if (!failed && !quiet && !missingPictures_.isEmpty())
+        LumShell::warning(window, "Lumetra",
+                          tr("Some pictures of %1 are not where the file names them:")
+                                  .arg(QFileInfo(QString::fromStdString(parm.file)).fileName()) +
+                              "\n\n" + missingPictures_.join('\n'));
     return !failed;
+}
+
+void zevImport_manager::notePicturesNotWhereNamed()
+{
+    // A model's picture is its own beside the model or at the path that it gives; the renderer would take a picture of
+    // that name from any of its search folders without a word.
+    std::vector<std::string> names;
+    {
+        const std::lock_guard lock(*api_);
+        if (const zevGroup* imported = zev_scene_hierarchy_last_import(*scene_))
+            names = api_->collect_shader_textures(surfacesBelow(*imported));
+    }
+    missingPictures_ =
+        lumMissingPicturesOfImport(names, QFileInfo(QString::fromStdString(parm_->file)).absolutePath(), kind_.scene);
+    if (LumLogContext* log = owner_.logContext)
+        for (const QString& line : std::as_const(missingPictures_))
+            log->addMessage(line, LogEntry::Warning);
 }
 
 void zevImport_manager::reportFailure(QWidget* window, const QString& text, bool liveLink)
@@ -158,6 +207,7 @@ bool zevImport_manager::startImport(LumImport_parm& parm)
     cancelRequested_ = cancelled_ = failed_ = framedCamera_ = false;
     errorDetails_.clear();
     warning_.clear();
+    missingPictures_.clear();
     importer_.reset();
     if (parm.liveLink && !liveLinkEnabled_)
         receiver_.rearm();

@@ -106,6 +106,8 @@ private:
     /// Keeps the events flowing while the import thread comes to its end.
     void waitForImportThread();
     void adjustView();
+    /// Notes the pictures of the file just imported that are not where it names them, as the user is told them.
+    void notePicturesNotWhereNamed();
     void keepCameraInsideEnvironment(const zevBox& bounds);
     void updateApplication();
     /// After an import that brought something: the camera that the scene stored for it, or the one in use.
@@ -184,4 +186,6 @@ private:
     QStringList errorDetails_;
     /// What a box says after an import that succeeded with the reader's errors.
     QString warning_;
+    /// What a box says after an import whose file names pictures that are not where it names them.
+    QStringList missingPictures_;
 };

@@ -876,3 +876,46 @@ TEST_F(Import, ObjPartsWhoseFacesNameNoMaterialComeInWithDefault)
                                                 Pair("Rubber_Pad", "Rubber_Pad")));
     }
 }
+
+TEST_F(Import, APictureThatAnObjNamesAndThatIsNotBesideItIsToldAsMissingOrAsTakenFromElsewhere)
+{
+    // As a user met it: a scene of the kitchen folder was opened; then a counter whose material library names a
+    // speckle picture is imported as new geometry from a folder of its own.
+    const std::string counter = "mtllib counter.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n"
+                                "o CounterTop\nusemtl CounterStone\nf 1/1 2/2 3/3\n";
+    const std::string library = "newmtl CounterStone\nKd 0.8 0.8 0.8\nmap_Kd speckle.png\n";
+    QImage speckle(4, 4, QImage::Format_RGB32);
+    speckle.fill(Qt::gray);
+    const std::string kitchen = app.folder / "kitchen";
+    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("kitchen/toaster.zsn", SceneText().text()))));
+
+    const std::string header = "Some pictures of counter.obj are not where the file names them:\n\n";
+    const struct {
+        const char* folder;
+        const char* picture; ///< where a speckle picture is put before the import
+        std::string told;
+    } cases[] = {
+        {"nowhere", nullptr, header + "Could not find texture speckle.png"},
+        // Only beside the scene opened before: the renderer would take it without a word.
+        {"missing", "kitchen",
+         header + "Could not find texture speckle.png: " + kitchen +
+             "/speckle.png of the same name is used in its place."},
+        {"beside", "beside", ""},
+    };
+    for (const auto& [folder, picture, told] : cases) {
+        SCOPED_TRACE(folder);
+        const std::string file = app.folder.write(std::string(folder) + "/counter.obj", counter);
+        app.folder.write(std::string(folder) + "/counter.mtl", library);
+        if (picture)
+            ASSERT_TRUE(speckle.save(QString::fromStdString(app.folder / picture) + "/speckle.png"));
+        app.shell.shown.clear();
+        Parm chosen;
+        chosen.file = file;
+        LumImportDialog dialog(&app.context, &chosen, false, nullptr);
+        click(dialog, "New Geometry");
+        click(dialog, "Import");
+        ASSERT_TRUE(manager.import(chosen, nullptr));
+        // Besides the import's progress window.
+        EXPECT_EQ(app.shell.shown.filter("texture").join("\n---\n").toStdString(), told);
+    }
+}

@@ -9192,6 +9192,10 @@ Další pomoc získáte u %3</translation>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>Soubor byl načten s chybami a některé jeho části mohou chybět.</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>Některé obrázky souboru %1 nejsou tam, kde je soubor uvádí:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

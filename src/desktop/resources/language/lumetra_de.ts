@@ -9188,6 +9188,10 @@ Weitere Hilfe erhalten Sie bei %3</translation>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>Die Datei wurde mit Fehlern gelesen; Teile davon können fehlen.</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>Einige Bilder von %1 liegen nicht dort, wo die Datei sie angibt:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9188,6 +9188,10 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>El archivo se leyó con errores y pueden faltar partes de él.</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>Algunas imágenes de %1 no están donde el archivo las indica:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9188,6 +9188,10 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>Le fichier a été lu avec des erreurs, et certaines de ses parties peuvent manquer.</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>Certaines images de %1 ne sont pas là où le fichier les indique :</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9188,6 +9188,10 @@ Per ulteriore assistenza contattare %3</translation>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>Il file è stato letto con errori e alcune sue parti potrebbero mancare.</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>Alcune immagini di %1 non si trovano dove il file le indica:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

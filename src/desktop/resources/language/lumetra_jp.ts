@@ -9184,6 +9184,10 @@ For additional help please contact %3</source>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>ファイルの読み込み中にエラーがあり、一部が欠けている可能性があります。</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>%1 の一部の画像が、ファイルが指定した場所にありません:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9184,6 +9184,10 @@ For additional help please contact %3</source>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>파일을 읽는 중 오류가 있었으며 일부가 누락되었을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>%1의 일부 그림이 파일이 지정한 위치에 없습니다:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9192,6 +9192,10 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>Plik został odczytany z błędami i może brakować jego części.</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>Niektóre obrazy pliku %1 nie znajdują się tam, gdzie wskazuje plik:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

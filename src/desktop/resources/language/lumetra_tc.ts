@@ -9184,6 +9184,10 @@ For additional help please contact %3</source>
         <source>The file was read with errors, and parts of it may be missing.</source>
         <translation>讀取檔案時發生錯誤，部分內容可能遺失。</translation>
     </message>
+    <message>
+        <source>Some pictures of %1 are not where the file names them:</source>
+        <translation>%1 的部分圖片不在檔案指定的位置:</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>
