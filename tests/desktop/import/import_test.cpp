@@ -906,8 +906,9 @@ TEST_F(Import, APictureThatAnObjNamesAndThatIsNotBesideItIsToldAsMissingOrAsTake
         SCOPED_TRACE(folder);
         const std::string file = app.folder.write(std::string(folder) + "/counter.obj", counter);
         app.folder.write(std::string(folder) + "/counter.mtl", library);
-        if (picture)
+        if (picture) {
             ASSERT_TRUE(speckle.save(QString::fromStdString(app.folder / picture) + "/speckle.png"));
+        }
         app.shell.shown.clear();
         Parm chosen;
         chosen.file = file;
