@@ -4,6 +4,7 @@
 
 #include <QCompleter>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 
 namespace {
@@ -15,6 +16,21 @@ QValidator::State refuse(const QString& input, QStringView forbidden)
             return QValidator::Invalid;
     return QValidator::Acceptable;
 }
+
+/// Completes from the home folder what is typed from it, as the field takes it once the edit is finished.
+class LumHomeCompleter final : public QCompleter {
+public:
+    using QCompleter::QCompleter;
+    QStringList splitPath(const QString& path) const override
+    {
+        const QString whole = lumExpandHome(path);
+        // The model lists a folder once the completer reaches it, one a letter while a path is typed; the home
+        // folder comes whole at once, so it is asked for the folder that the completions lie in.
+        if (auto* files = qobject_cast<QFileSystemModel*>(model()); files && whole != path)
+            files->fetchMore(files->index(QFileInfo(whole).path()));
+        return QCompleter::splitPath(whole);
+    }
+};
 
 } // namespace
 
@@ -61,7 +77,7 @@ QValidator::State DirValidator::validate(QString& input, int&) const
 
 void lumCompletePaths(QLineEdit* edit, QDir::Filters filter)
 {
-    auto* completer = new QCompleter(edit);
+    auto* completer = new LumHomeCompleter(edit);
     auto* model = new QFileSystemModel(completer);
     model->setFilter(filter);
     model->setRootPath(QDir::rootPath());

@@ -20,7 +20,8 @@ QString lumTypedPath(const QString& typed, const QString& base);
 /// lives. Call it before connecting anything else to the edit's editingFinished, so that those see the whole path.
 void lumResolveTypedPaths(QLineEdit* edit, std::function<QString()> base);
 
-/// Completes what is typed into `edit` from the file system, entries of `filter` only, as soon as they are listed.
+/// Completes what is typed into `edit` from the file system, entries of `filter` only, as soon as they are listed;
+/// a leading "~" is the home folder there too (see lumExpandHome).
 /// Hidden entries are offered once a name of the typed path begins with a dot, as in a shell: the program's own data
 /// lies in a hidden folder, where a user types on from its name. A click beside the completions reaches what lies
 /// under the pointer.

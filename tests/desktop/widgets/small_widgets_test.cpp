@@ -185,6 +185,51 @@ TEST(PathEdits, CompleteInsideAHiddenFolderOnceItsNameIsTypedHoweverLateItIsList
     EXPECT_EQ(shell.offered, "Renderings");
 }
 
+TEST(PathEdits, CompleteFromTheHomeFolderWhatIsTypedFromIt)
+{
+    // A home of its own, with a hidden folder under it, as the user's settings lie under ".config".
+    const HiddenDataFolder home;
+    QDir().mkpath(home.base + "/.config/lumetra");
+    const struct Home {
+        explicit Home(const QString& path) { qputenv("HOME", path.toLocal8Bit()); }
+        ~Home() { qputenv("HOME", before); }
+        const QByteArray before = qgetenv("HOME");
+    } homeOfTheTest(home.base);
+    ASSERT_EQ(QDir::homePath(), home.base);
+
+    // The output folders of the render pages and the VR wizard; Preferences' folders; the General page's image.
+    LumDirEdit renderFolder;
+    QLineEdit libraryFolder;
+    lumCompletePaths(&libraryFolder, QDir::Dirs | QDir::NoDotAndDotDot);
+    QLineEdit materialImage;
+    lumCompletePaths(&materialImage);
+    const struct {
+        QString typed;
+        std::string offered;
+        QString chosen;
+    } rows[] = {
+        {"~/D", "Desktop", "/Desktop"},
+        {"~/.co", ".config", "/.config"},
+        {"~/.config/l", "lumetra", "/.config/lumetra"},
+    };
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{&renderFolder, &libraryFolder, &materialImage}) {
+        ASSERT_TRUE(showActive(*field));
+        field->setFocus();
+        for (const auto& [typed, offered, chosen] : rows) {
+            const std::string what = typed.toStdString() + " in " + field->metaObject()->className();
+            const std::string shown = offeredAfterTyping(*field, typed, offered);
+            EXPECT_EQ(shown, offered) << what;
+            if (shown != offered)
+                continue;
+            // The field then holds the whole path of the chosen entry, as it is stored.
+            QTest::keyClick(field->completer()->popup(), Qt::Key_Down);
+            QTest::keyClick(field->completer()->popup(), Qt::Key_Return);
+            EXPECT_EQ(field->text().toStdString(), (home.base + chosen).toStdString()) << what;
+        }
+        field->hide();
+    }
+}
+
 TEST(ProgressDialog, StaysOpenOnEscape)
 {
     LumProgressDialog dialog("Packing", nullptr);
