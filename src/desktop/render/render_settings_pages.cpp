@@ -70,6 +70,7 @@ LumRenderRegionTab::LumRenderRegionTab()
     top_ = nearest((float(record.region_sy) - view.top) / view.scale);
     width_ = nearest(float(std::abs(record.region_ex - record.region_sx)) / view.scale);
     height_ = nearest(float(std::abs(record.region_ey - record.region_sy)) / view.scale);
+    remember();
     // A region kept from a view or an output of another size is shown, ticked or not, as the part of this view that
     // it would render.
     if (fitToView())
@@ -137,6 +138,8 @@ void LumRenderRegionTab::valuesUpdated()
     // A typed size that reaches past the view, or a view that became smaller, is shown as what would be rendered.
     if (fitToView())
         showValues();
+    if (qobject_cast<LumIntegerEdit*>(sender()))
+        remember();
     const bool on = context().renderContext->outputSettings->region_rendering;
     position_->setEnabled(on);
     enabled_->setChecked(on);
@@ -145,12 +148,19 @@ void LumRenderRegionTab::valuesUpdated()
     storeRegion();
 }
 
+void LumRenderRegionTab::remember()
+{
+    chosen_ = region();
+    chosenView_ = QSize(context().renderContext->realtimeWidth, context().renderContext->realtimeHeight);
+}
+
 void LumRenderRegionTab::realtimeRegionRendering(const QRect& rect)
 {
     left_ = rect.left();
     top_ = rect.top();
     width_ = rect.right() - rect.left() + 1;
     height_ = rect.bottom() - rect.top() + 1;
+    remember();
     storeRegion();
     showValues();
 }
@@ -174,6 +184,19 @@ bool LumRenderRegionTab::fitToView()
 
 void LumRenderRegionTab::resolutionUpdated(LumInput::Action)
 {
+    // The view shows the same picture at another scale, so the region keeps its share of the view and frames the
+    // same part of the picture: a view that grows holds it larger, not at its old pixels in a corner.
+    const QSize now(context().renderContext->realtimeWidth, context().renderContext->realtimeHeight);
+    if (!chosenView_.isEmpty() && !now.isEmpty()) {
+        const auto follow = [](int start, int size, int before, int after) {
+            const float scale = float(after) / float(before);
+            const int first = nearest(float(start) * scale);
+            return std::pair(first, nearest(float(start + size) * scale) - first);
+        };
+        std::tie(left_, width_) = follow(chosen_.left(), chosen_.width(), chosenView_.width(), now.width());
+        std::tie(top_, height_) = follow(chosen_.top(), chosen_.height(), chosenView_.height(), now.height());
+        showValues();
+    }
     valuesUpdated();
 }
 

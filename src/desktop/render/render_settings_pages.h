@@ -3,6 +3,7 @@
 #include "desktop/app/input_context.h"
 
 #include <QRect>
+#include <QSize>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -42,11 +43,16 @@ private:
     void storeRegion();
     bool fitToView();
     void showValues();
+    void remember();
 
     int left_ = 0;
     int top_ = 0;
     int width_ = 16;
     int height_ = 16;
+    /// The region as the user last set it and the size that the view had then; a view of another size holds it at its
+    /// own scale.
+    QRect chosen_;
+    QSize chosenView_;
     QCheckBox* enabled_;
     QGroupBox* position_;
     QList<LumIntegerEdit*> edits_;

@@ -1007,7 +1007,8 @@ TEST_F(RenderDialog, TheRegionPageShowsTheRegionThatTickingItRendersInEveryState
     EXPECT_EQ(fields(dialog), std::tuple(18, 21, 1902, 936));
     EXPECT_TRUE(inOutput());
 
-    // A smaller view and another output size, ticked or not, a still or an animation.
+    // A smaller view of another shape holds the region at its share of the view, and another output size, ticked or
+    // not, a still or an animation, leaves it so.
     for (const bool ticked : {true, false}) {
         for (const bool animation : {false, true}) {
             SCOPED_TRACE(testing::Message() << ticked << animation);
@@ -1015,17 +1016,53 @@ TEST_F(RenderDialog, TheRegionPageShowsTheRegionThatTickingItRendersInEveryState
             output().animation_rendering = animation;
             app.render.setRealtimeResolution(800, 400);
             region.resolutionUpdated(LumInput::ResolutionChanged);
-            EXPECT_EQ(fields(dialog), std::tuple(18, 21, 782, 379));
+            EXPECT_EQ(fields(dialog), std::tuple(8, 9, 792, 383));
             output().render_width = 1600;
             output().render_height = 400;
             region.valuesUpdated();
-            EXPECT_EQ(fields(dialog), std::tuple(18, 21, 782, 379));
+            EXPECT_EQ(fields(dialog), std::tuple(8, 9, 792, 383));
             EXPECT_TRUE(inOutput());
             app.render.setRealtimeResolution(1920, 977);
+            region.resolutionUpdated(LumInput::ResolutionChanged);
+            EXPECT_EQ(fields(dialog), std::tuple(18, 21, 1902, 936));
             output().render_width = 320;
             output().render_height = 180;
         }
     }
+}
+
+TEST_F(RenderDialog, ARegionKeepsFramingTheSamePartOfThePictureWhenTheViewGrowsOrShrinks)
+{
+    const auto fields = [](LumRenderRegionTab& region) {
+        const QList<LumIntegerEdit*> edits = region.findChildren<LumIntegerEdit*>();
+        return std::tuple(edits[0]->text().toInt(), edits[1]->text().toInt(), edits[2]->text().toInt(),
+                          edits[3]->text().toInt());
+    };
+    const auto corners = [this] {
+        return std::tuple(output().region_sx, output().region_sy, output().region_ex, output().region_ey);
+    };
+    app.render.setRealtimeResolution(800, 450);
+    output().render_width = 800;
+    output().render_height = 450;
+    LumRenderDialog dialog(nullptr);
+    LumRenderRegionTab& region = *dialog.regionTab();
+    region.enableRegionRendering(true);
+    region.realtimeRegionRendering(QRect(20, 20, 740, 390));
+    EXPECT_EQ(corners(), std::tuple(20, 20, 760, 410));
+
+    // The window maximized, then a movie of another size, then the window back to its size: the picture's part stays.
+    app.render.setRealtimeResolution(1600, 900);
+    region.resolutionUpdated(LumInput::ResolutionChanged);
+    EXPECT_EQ(fields(region), std::tuple(40, 40, 1480, 780));
+    EXPECT_EQ(corners(), std::tuple(20, 20, 760, 410));
+    output().render_width = 640;
+    output().render_height = 360;
+    region.valuesUpdated();
+    EXPECT_EQ(corners(), std::tuple(16, 16, 608, 328));
+    app.render.setRealtimeResolution(800, 450);
+    region.resolutionUpdated(LumInput::ResolutionChanged);
+    EXPECT_EQ(fields(region), std::tuple(20, 20, 740, 390));
+    EXPECT_EQ(corners(), std::tuple(16, 16, 608, 328));
 }
 
 TEST_F(RenderDialog, SpreadsTheTimeLimitOverTheFrames)
