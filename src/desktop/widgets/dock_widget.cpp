@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDataStream>
+#include <QDialog>
 #include <QLayout>
 #include <QMainWindow>
 #include <QResizeEvent>
@@ -343,12 +344,20 @@ void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
         keepOverView(place, overView);
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
-    // Windows placed by the same rule would open on one another; each one open already is stepped past. One stepped
-    // from beside the main window onto it lies over its view as one placed there does.
+    // Windows placed by the same rule would open on one another, and one would cover the buttons of a dialog the user
+    // has open, as Render options: each one open already is stepped past. One stepped from beside the main window onto
+    // it lies over its view as one placed there does.
     const bool besideMain = !place.intersects(beside);
-    for (const QDockWidget* other : main->findChildren<QDockWidget*>()) {
+    QList<const QWidget*> others;
+    for (const QDockWidget* other : main->findChildren<QDockWidget*>())
+        if (other->isFloating())
+            others += other;
+    for (const QDialog* dialog : main->findChildren<QDialog*>())
+        if (dialog->isWindow())
+            others += dialog;
+    for (const QWidget* other : others) {
         const QRect taken = lumFrameGeometry(*other);
-        if (other == this || !other->isFloating() || !other->isVisible() || !taken.intersects(place))
+        if (other == this || !other->isVisible() || other->isMinimized() || !taken.intersects(place))
             continue;
         if (taken.right() + place.width() <= area.right())
             place.moveLeft(taken.right() + 1);

@@ -2737,6 +2737,64 @@ TEST_F(MainWindow, AWindowNarrowedByHandBesideADockedWindowComesBackAsNarrowAtTh
     QSettings().remove("LibraryDockHidden");
 }
 
+TEST_F(MainWindow, TheAnimationWindowOpensClearOfTheRenderButtonOfAnOpenRenderOptions)
+{
+    // A first start's window near the top of the screen, Render options open over it where the user left it, and the
+    // Animation window never placed.
+    QSettings().remove("LumTimelineWindow.geometry");
+    restart(LumStartupOptions{.showSplash = false});
+    window->showNormal();
+    const QRect area = window->screen()->availableGeometry();
+    window->setGeometry(QRect(area.topLeft() + QPoint(2, 40), QSize(800, 534)));
+    QTest::qWait(300);
+    QToolButton* renderButton = toolButton("Render");
+    ASSERT_TRUE(renderButton);
+    QTest::mouseClick(renderButton, Qt::LeftButton, {}, {8, 8});
+    auto* dialog = window->findChild<LumRenderDialog*>();
+    ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+    dialog->move(area.topLeft() + QPoint(61, 79));
+    QTest::qWait(300);
+    QPushButton* render = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == "Render" && button->isVisible())
+            render = button;
+    ASSERT_TRUE(render);
+    ASSERT_TRUE(openAnimationWindow());
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->isFloating(); }, 5000));
+    QTest::qWait(300);
+    const QRect place = lumFrameGeometry(*timeline);
+    if (area.width() < lumFrameGeometry(*dialog).right() + place.width())
+        GTEST_SKIP() << "the screen has no room beside Render options";
+    EXPECT_FALSE(place.intersects(QRect(render->mapToGlobal(QPoint(0, 0)), render->size())))
+        << "the Animation window at " << place.left() << "," << place.top() << " covers the Render button";
+    EXPECT_TRUE(area.contains(place));
+    dialog->hide();
+}
+
+TEST_F(MainWindow, TheAnimationWizardOpensBelowTheTitleBarAndMenusOfAMainWindowLowerThanItIs)
+{
+    // A first start's window near the top of the screen, lower than the wizard, and a wizard never placed.
+    QSettings().remove("LumAnimationWizard.geometry");
+    window->showNormal();
+    const QRect area = window->screen()->availableGeometry();
+    window->setGeometry(QRect(area.topLeft() + QPoint(2, 40), QSize(800, 534)));
+    QTest::qWait(300);
+    QToolButton* wizardButton = openAnimationWindow();
+    ASSERT_TRUE(wizardButton);
+    wizardButton->click();
+    auto* wizard = window->findChild<LumAnimationWizard*>();
+    ASSERT_TRUE(wizard && QTest::qWaitForWindowExposed(wizard));
+    QTest::qWait(300);
+    const QRect place = lumFrameGeometry(*wizard), frame = lumFrameGeometry(*window);
+    if (area.height() < place.height() + lumBelowMenus(*window) - area.top())
+        GTEST_SKIP() << "the screen has no room below the menus for the wizard";
+    EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))))
+        << "the wizard lies from " << place.top() << ", the menus end at " << lumBelowMenus(*window);
+    EXPECT_TRUE(area.contains(place));
+    wizard->done(0);
+}
+
 TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAndMenusInReachOnceUnMaximized)
 {
     // The normal window at the top left, as small as a first start's, and the Animation window never placed.
