@@ -119,8 +119,14 @@ TEST_F(PaintColorTweaker, ANumberTypedBeyondTheRangeEndsAtItsEndAndTheWindowShow
         EXPECT_EQ(row.box->value(), row.value) << row.typed;
         EXPECT_EQ(row.box->text().toDouble(), row.value) << row.typed << " shows " << row.box->text().toStdString();
     }
-    app.api().wait_for_commands();
-    EXPECT_NE(liveA(), before) << "the view follows";
+    // The view follows once the window has handed the last change on.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            app.api().wait_for_commands();
+            return liveA() != before;
+        },
+        10'000))
+        << "the view follows";
     EXPECT_EQ(qobject_cast<LumDoubleSpinBox*>(flopB)->rangeText(), "From -10 to 10");
 
     QFont bold = tweaker.font();
