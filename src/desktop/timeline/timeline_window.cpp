@@ -9,12 +9,10 @@
 #include "desktop/timeline/timeline_tree.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/tool_bar.h"
-#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -258,9 +256,6 @@ void LumTimelineWindow::placeAnimationWizard()
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
     animationWizard->move(place.topLeft());
-    // Centred on a main window lower than the wizard, it would lie over the main window's title bar and menus.
-    if (const QMainWindow* main = lumMainWindowOf(this))
-        lumKeepMenusInReach(*animationWizard, *main);
 }
 
 void LumTimelineWindow::onAnimationWizardFinished(int)

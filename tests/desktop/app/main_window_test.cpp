@@ -2772,29 +2772,6 @@ TEST_F(MainWindow, TheAnimationWindowOpensClearOfTheRenderButtonOfAnOpenRenderOp
     dialog->hide();
 }
 
-TEST_F(MainWindow, TheAnimationWizardOpensBelowTheTitleBarAndMenusOfAMainWindowLowerThanItIs)
-{
-    // A first start's window near the top of the screen, lower than the wizard, and a wizard never placed.
-    QSettings().remove("LumAnimationWizard.geometry");
-    window->showNormal();
-    const QRect area = window->screen()->availableGeometry();
-    window->setGeometry(QRect(area.topLeft() + QPoint(2, 40), QSize(800, 534)));
-    QTest::qWait(300);
-    QToolButton* wizardButton = openAnimationWindow();
-    ASSERT_TRUE(wizardButton);
-    wizardButton->click();
-    auto* wizard = window->findChild<LumAnimationWizard*>();
-    ASSERT_TRUE(wizard && QTest::qWaitForWindowExposed(wizard));
-    QTest::qWait(300);
-    const QRect place = lumFrameGeometry(*wizard), frame = lumFrameGeometry(*window);
-    if (area.height() < place.height() + lumBelowMenus(*window) - area.top())
-        GTEST_SKIP() << "the screen has no room below the menus for the wizard";
-    EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))))
-        << "the wizard lies from " << place.top() << ", the menus end at " << lumBelowMenus(*window);
-    EXPECT_TRUE(area.contains(place));
-    wizard->done(0);
-}
-
 TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAndMenusInReachOnceUnMaximized)
 {
     // The normal window at the top left, as small as a first start's, and the Animation window never placed.
