@@ -2,6 +2,7 @@
 
 #include "desktop/app/context.h"
 #include "desktop/app/main_window/file_conflict_dialog.h"
+#include "desktop/widgets/layout.h"
 #include "libs/utility/shell.h"
 
 #include <QInputDialog>
@@ -18,6 +19,7 @@ bool lumAskText(QWidget* parent, const QString& title, const QString& label, QSt
 {
     QInputDialog dialog(parent, flags);
     dialog.setWindowTitle(title);
+    LumLayout::wideEnoughForTitle(&dialog);
     dialog.setLabelText(label);
     dialog.setTextValue(text);
     if (LumShell::instance().exec(dialog) != QDialog::Accepted)

@@ -12,6 +12,7 @@
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -376,6 +377,7 @@ void LumProjectMaterialView::renameMaterial(QListWidgetItem* item)
     }
     QInputDialog dialog(this);
     dialog.setWindowTitle(tr("Rename"));
+    LumLayout::wideEnoughForTitle(&dialog);
     dialog.setLabelText(tr("Rename Material"));
     dialog.setTextValue(present);
     if (LumShell::instance().exec(dialog) != QDialog::Accepted)

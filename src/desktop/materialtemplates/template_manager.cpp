@@ -1,6 +1,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/materialtemplates/material_templates.h"
+#include "desktop/widgets/layout.h"
 #include "libs/utility/files.h"
 #include "libs/utility/shell.h"
 #include "libs/utility/zip.h"
@@ -63,6 +64,7 @@ QString askForFreeName(QWidget* parent, const LumMaterialTemplateManager& manage
     for (;;) {
         QInputDialog dialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
         dialog.setWindowTitle(LumMaterialTemplateManager::tr("Rename Template"));
+        LumLayout::wideEnoughForTitle(&dialog);
         dialog.setLabelText(LumMaterialTemplateManager::tr("Please rename the material template"));
         dialog.setTextValue(name);
         if (LumShell::instance().exec(dialog) != QDialog::Accepted)

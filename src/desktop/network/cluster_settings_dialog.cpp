@@ -1,5 +1,6 @@
 #include "desktop/network/cluster_settings_dialog.h"
 
+#include "desktop/widgets/layout.h"
 #include "libs/utility/shell.h"
 
 #include <QComboBox>
@@ -126,6 +127,7 @@ void LumRTClusterSettingsDialog::createCluster()
 {
     QInputDialog input(this);
     input.setWindowTitle(tr("Enter Cluster name"));
+    LumLayout::wideEnoughForTitle(&input);
     input.setLabelText(tr("Cluster name:"));
     if (LumShell::instance().exec(input) != QDialog::Accepted)
         return;

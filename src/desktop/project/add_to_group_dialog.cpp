@@ -5,6 +5,7 @@
 #include "desktop/project/scene_tree.h"
 #include "desktop/widgets/deep_tree.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
@@ -106,6 +107,7 @@ void LumAddToGroupDialog::newGroupClicked()
         return;
     QInputDialog input(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     input.setWindowTitle(tr("New Group"));
+    LumLayout::wideEnoughForTitle(&input);
     input.setLabelText(tr("Group name:"));
     input.setTextEchoMode(QLineEdit::Normal);
     if (LumShell::instance().exec(input) != QDialog::Accepted || input.textValue().simplified().isEmpty())

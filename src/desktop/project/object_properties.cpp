@@ -284,6 +284,7 @@ QString LumObjectProperties::askName(const QString& title, const QString& label,
 {
     QInputDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     dialog.setWindowTitle(title);
+    LumLayout::wideEnoughForTitle(&dialog);
     dialog.setLabelText(label);
     dialog.setTextEchoMode(QLineEdit::Normal);
     dialog.setTextValue(start);

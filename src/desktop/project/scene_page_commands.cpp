@@ -17,6 +17,7 @@
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/timeline/timeline_context.h"
+#include "desktop/widgets/layout.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -584,6 +585,7 @@ void LumScenePage::addNewGroup()
     }
     QInputDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     dialog.setWindowTitle(tr("New Group"));
+    LumLayout::wideEnoughForTitle(&dialog);
     dialog.setLabelText(tr("Enter new group name"));
     dialog.setTextEchoMode(QLineEdit::Normal);
     if (LumShell::instance().exec(dialog) != QDialog::Accepted || dialog.textValue().simplified().isEmpty())

@@ -6,6 +6,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_step.h"
 #include "desktop/timeline/timeline_tree.h"
+#include "desktop/widgets/layout.h"
 #include "libs/utility/shell.h"
 
 #include <QInputDialog>
@@ -17,6 +18,7 @@ QString askText(QWidget* parent, const QString& title, const QString& label, con
 {
     QInputDialog dialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     dialog.setWindowTitle(title);
+    LumLayout::wideEnoughForTitle(&dialog);
     dialog.setLabelText(label);
     dialog.setTextValue(preset);
     return LumShell::instance().exec(dialog) == QDialog::Accepted ? dialog.textValue() : QString();

@@ -1,5 +1,6 @@
 #include "desktop/widgets/layout.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -149,7 +150,15 @@ void wideEnoughForTitle(QWidget* window)
     QFont bold = window->font();
     bold.setBold(true);
     const int title = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
-    window->setMinimumWidth(std::max(window->minimumWidth(), title + titleBarControls));
+    // A box that asks for a name lays itself out only when it is first measured, and its layout then holds the
+    // window to the layout's own least width, which a strut across the column raises; its other texts still count.
+    window->minimumSizeHint();
+    auto* column = qobject_cast<QBoxLayout*>(window->layout());
+    if (column && column->sizeConstraint() == QLayout::SetMinAndMaxSize &&
+        (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop))
+        column->addStrut(title + titleBarControls);
+    else
+        window->setMinimumWidth(std::max(window->minimumWidth(), title + titleBarControls));
 }
 
 void wideEnoughForNumbers(QWidget* window)

@@ -11,9 +11,9 @@
 #include "desktop/widgets/number_edits.h"
 #include "engine_api/api.h"
 #include "support/test_application.h"
+#include "support/whole_title.h"
 
 #include <QDoubleSpinBox>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -129,11 +129,7 @@ TEST_F(PaintColorTweaker, ANumberTypedBeyondTheRangeEndsAtItsEndAndTheWindowShow
         << "the view follows";
     EXPECT_EQ(qobject_cast<LumDoubleSpinBox*>(flopB)->rangeText(), "From -10 to 10");
 
-    QFont bold = tweaker.font();
-    bold.setBold(true);
-    // Beside the title, a title bar holds the window's icon and up to three buttons, about 25 pixels each.
-    constexpr int controls = 100;
-    EXPECT_GE(tweaker.minimumWidth(), QFontMetrics(bold).horizontalAdvance(tweaker.windowTitle()) + controls);
+    EXPECT_TRUE(wideEnoughForItsTitle(tweaker));
     tweaker.reject();
 }
 

@@ -38,6 +38,7 @@
 #include "support/scene_parts.h"
 #include "support/test_application.h"
 #include "support/tree_rows.h"
+#include "support/whole_title.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1249,6 +1250,8 @@ TEST_F(ScenePage, LayersFollowTheChoiceAndTheEmptiedOneGoes)
     tree.itemOf(model.root()->children.front().get())->setSelected(true);
     EXPECT_FALSE(panel.modelSetBox()->isHidden());
     app.shell.onNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add Model Set");
+        EXPECT_TRUE(wideEnoughForItsTitle(dialog));
         dynamic_cast<QInputDialog&>(dialog).setTextValue("  Variant   A ");
         return int(QDialog::Accepted);
     });
@@ -1771,6 +1774,7 @@ TEST_F(ScenePage, ReturnAfterANewGroupPutsThePartsIntoIt)
     app.shell.onNextDialog([this](QDialog& dialog) {
         EXPECT_TRUE(showActive(dialog));
         app.shell.onNextDialog([](QDialog& input) {
+            EXPECT_TRUE(wideEnoughForItsTitle(input));
             dynamic_cast<QInputDialog&>(input).setTextValue("Fasteners");
             return int(QDialog::Accepted);
         });

@@ -1495,6 +1495,43 @@ TEST_P(RealtimePicture, OutlinesTheSilhouetteOfTheSelection)
     app->timelineContext->playing = false;
 }
 
+TEST_P(RealtimePicture, ASelectionHiddenInAnyWayLeavesNoOutline)
+{
+    LumSceneModel& model = *app->sceneModel;
+    const auto modelOf = [&](int objectId) {
+        LumNode* node = model.nodeByObjectId(objectId);
+        while (node->parent && node->parent->parent)
+            node = node->parent;
+        return node;
+    };
+    modelOf(11)->setModelSet("LeftSet");
+    modelOf(12)->setModelSet("RightSet");
+    const auto outlined = [&] {
+        const QImage picture = shown();
+        int orange = 0;
+        for (const QPoint edge : {QPoint(119, 75), {160, 75}, {140, 54}, {140, 95}})
+            orange += isOrange(picture.pixelColor(edge));
+        return orange;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"the view's menu", [&] { model.hideSelection(); }},
+        {"the tree's check box", [&] { model.nodeByObjectId(12)->hide(); }},
+        {"show only the other", [&] { model.showOnly({model.nodeByObjectId(11)}); }},
+        {"the other model set", [&] { model.setActiveModelSet("LeftSet"); }},
+    };
+    for (const auto& [way, hide] : ways) {
+        SCOPED_TRACE(way);
+        click(onRight);
+        ASSERT_EQ(outlined(), 4);
+        hide();
+        EXPECT_EQ(outlined(), 0);
+        model.clearActiveModelSet();
+        model.showAll();
+        app->selection->clear(true);
+        app.api().wait_for_commands();
+    }
+}
+
 TEST_P(RealtimePicture, APivotPickShowsTheOutlineAndADotAtThePivot)
 {
     app->scenePageShown = false;

@@ -16,6 +16,7 @@
 #include "desktop/preferences/preferences_dialog.h"
 #include "desktop/project/project_window.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/sliders.h"
 #include "libs/utility/shell.h"
 
@@ -63,6 +64,7 @@ void LumMainWindow::editModelUnit()
         names += tr(unit.name);
     QInputDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     dialog.setWindowTitle(tr("Model Units"));
+    LumLayout::wideEnoughForTitle(&dialog);
     dialog.setLabelText(tr("Warning. This can be used to adjust the unit of the model. It will not resize models."));
     dialog.setComboBoxItems(names);
     for (const ModelUnit& unit : modelUnits)

@@ -34,6 +34,7 @@ LumRealtimeOverlay::LumRealtimeOverlay(LumContext* context)
     connect(context_.selection, &LumSelection::nodeSelected, this, selectionChanged);
     connect(context_.selection, &LumSelection::nodesClear, this, selectionChanged);
     connect(context_.sceneModel, &LumSceneModel::rebuilt, this, selectionChanged);
+    connect(context_.sceneModel, &LumSceneModel::nodeStateChanged, this, selectionChanged);
     connect(context_.cameraContext, &LumCameraContext::cameraUpdated, this, &LumRealtimeOverlay::changed);
     connect(context_.renderContext, &LumRenderContext::regionRendering, this, &LumRealtimeOverlay::setRegionRendering);
     if (context_.moveTool)
@@ -112,7 +113,8 @@ void LumRealtimeOverlay::drawSelection(QPainter& painter, const LumViewProjectio
     LumNodeList parts;
     for (LumNode* selected : context_.selection->nodes()) {
         selected->visit([&](LumNode& node) {
-            if (!node.deleted && (node.isPart() || (node.materialPart && &node == selected)))
+            // A hidden part leaves nothing in the view, its outline neither.
+            if (!node.deleted && !node.hidden && (node.isPart() || (node.materialPart && &node == selected)))
                 parts.push_back(&node);
         });
     }
