@@ -13,9 +13,12 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <assimp/Exporter.hpp>
+#include <assimp/scene.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 using namespace testing;
@@ -115,6 +118,45 @@ protected:
 
         const std::string file = folder / "machine.step";
         EXPECT_TRUE(STEPCAFControl_Writer().Perform(document, file.c_str()));
+        return file;
+    }
+
+    /// A square whose material's colour is a picture that the file keeps inside itself, as "*0".
+    std::string write_fbx_with_picture(const std::string& name, const std::string& picture)
+    {
+        aiScene scene;
+        scene.mRootNode = new aiNode("Board");
+        scene.mRootNode->mNumMeshes = 1;
+        scene.mRootNode->mMeshes = new unsigned[1]{0};
+        scene.mNumMeshes = 1;
+        aiMesh* mesh = *(scene.mMeshes = new aiMesh* [1] { new aiMesh });
+        mesh->mNumVertices = 4;
+        mesh->mVertices = new aiVector3D[4]{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+        mesh->mTextureCoords[0] = new aiVector3D[4]{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+        mesh->mNumUVComponents[0] = 2;
+        mesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+        mesh->mNumFaces = 2;
+        mesh->mFaces = new aiFace[2];
+        for (const unsigned face : {0u, 1u}) {
+            mesh->mFaces[face].mNumIndices = 3;
+            mesh->mFaces[face].mIndices = face == 0 ? new unsigned[3]{0, 1, 2} : new unsigned[3]{0, 2, 3};
+        }
+        scene.mNumMaterials = 1;
+        aiMaterial* material = *(scene.mMaterials = new aiMaterial* [1] { new aiMaterial });
+        const aiString material_name("Checker"), embedded("*0");
+        material->AddProperty(&material_name, AI_MATKEY_NAME);
+        material->AddProperty(&embedded, AI_MATKEY_TEXTURE_DIFFUSE(0));
+        scene.mNumTextures = 1;
+        aiTexture* texture = *(scene.mTextures = new aiTexture* [1] { new aiTexture });
+        texture->mWidth = unsigned(picture.size());
+        std::strcpy(texture->achFormatHint, "png");
+        texture->mFilename = "C:\\Users\\someone\\checker.png";
+        texture->pcData = reinterpret_cast<aiTexel*>(new char[picture.size()]);
+        std::memcpy(texture->pcData, picture.data(), picture.size());
+
+        // Assimp reads back the text form of what it writes; its binary one it does not.
+        const std::string file = folder / name;
+        EXPECT_EQ(Assimp::Exporter().Export(&scene, "fbxa", file), AI_SUCCESS);
         return file;
     }
 
@@ -399,6 +441,28 @@ TEST_F(Importers, UnreadableFilesFailWithoutOutput)
         // What the importer says goes to the window's log and its box, where colour codes are noise.
         EXPECT_THAT(read_file(errors), Not(HasSubstr("\x1b["))) << name;
     }
+}
+
+TEST_F(Importers, PicturesKeptInsideAnFbxFileAreWrittenOutBesideItAndNamedByTheirFile)
+{
+    // Assimp reads back its own text of a picture whose size is a multiple of three wrongly and fails; this one's is
+    // not.
+    const std::string picture = "\x89PNG\r\n\x1a\n, not checked by the importer", other = "the user's own";
+    ASSERT_NE(picture.size() % 3, 0u);
+    const std::string model = write_fbx_with_picture("board.fbx", picture);
+    const std::string written = folder / "board.fbm/checker.png";
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_EQ(run("_fbx", model), 0) << read_file(errors);
+        EXPECT_THAT(read_file(output), AllOf(HasSubstr('"' + written + '"'), Not(HasSubstr("\"*0\""))));
+        EXPECT_EQ(read_file(written), picture) << "import " << time + 1;
+    }
+
+    // A file of that name that is not the picture is left alone.
+    folder.write("board.fbm/checker.png", other);
+    ASSERT_EQ(run("_fbx", model), 0);
+    EXPECT_THAT(read_file(output), HasSubstr('"' + (folder / "board.fbm/checker-2.png") + '"'));
+    EXPECT_EQ(read_file(written), other);
+    EXPECT_EQ(read_file(folder / "board.fbm/checker-2.png"), picture);
 }
 
 TEST_F(Importers, FbxCamerasKeepTheirAngleOfView)

@@ -8,12 +8,15 @@
 #include "core/scene/math/vector.h"
 #include "core/scene/output.h"
 #include "core/scene/shading/material.h"
+#include "core/scene/shading/shader.h"
+#include "core/scene/shading/shader_registry.h"
 #include "core/scenelang/scene_api.h"
 #include "engine_api/session/state.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,83 @@ bool sphere_is_over_exposed(std::span<const float> pixels)
     return covered;
 }
 
+bool shows_nothing(std::span<const float> pixels)
+{
+    for (size_t i = channels - 1; i < pixels.size(); i += channels)
+        if (pixels[i] > 0)
+            return false;
+    return true;
+}
+
+bool emits_light(const zevMaterial& material)
+{
+    return material.surface && zev_call_info_shader(nullptr, material.surface, zevINFO_EMITS_LIGHT, nullptr);
+}
+
+/// A grey ball of that radius and centre.
+zevObject* make_ball(zevScene& scene, zevMaterial& material, double radius, const zevVector& centre)
+{
+    if (!material.surface)
+        material.surface = scene.shader_registry->create_instance("zev_diffuse", nullptr);
+    zevObject* ball = material.surface ? zev_get_sphere(scene) : nullptr;
+    if (!ball)
+        return nullptr;
+    zevMatrix placement;
+    placement.scale(radius);
+    placement.translate(centre);
+    ball->apply_transform(placement);
+    ball->update();
+    zevMaterial* const materials[] = {&material};
+    ball->materials_set(materials);
+    return ball;
+}
+
+/// A ball behind the preview sphere and below it to the right (the camera looks along z), which the sphere bites
+/// into.
+zevObject* make_solid(zevScene& scene, zevMaterial& material)
+{
+    return make_ball(scene, material, 0.8, {-0.3, -0.3, 0.45});
+}
+
+/// A floor just below the sphere and a wall behind it, each a ball so large that it looks flat, on which a light at
+/// the sphere's centre casts its pool of light: round for a bulb, the shape of its beam for a spot.
+zevObject* make_backdrop(zevScene& scene, zevMaterial& material)
+{
+    zevObject* floor = make_ball(scene, material, 100, {0, -100.6, 0});
+    if (floor)
+        floor->next = make_ball(scene, material, 100, {0, 0, 101.2});
+    return floor;
+}
+
+/// A light so strong that even the far half of what it lights is brighter than the display would leave a flat glare:
+/// the picture is then exposed as a photographer would, for that half to show a little below white.
+void expose_for_light(std::span<float> pixels)
+{
+    std::vector<float> brightness;
+    for (size_t i = 0; i < pixels.size(); i += channels)
+        if (pixels[i + 3] > 0)
+            brightness.push_back(std::max({pixels[i], pixels[i + 1], pixels[i + 2]}));
+    if (brightness.empty())
+        return;
+    const auto half = brightness.begin() + brightness.size() / 2;
+    std::nth_element(brightness.begin(), half, brightness.end());
+    constexpr float shown = 0.8f;
+    if (*half <= shown)
+        return;
+    for (size_t i = 0; i < pixels.size(); i += channels)
+        for (int c = 0; c < 3; ++c)
+            pixels[i + c] *= shown / *half;
+}
+
+/// A light is brighter than the display near it: there its pixels keep their hue at the brightest the display shows.
+void keep_hue(std::span<float> pixels)
+{
+    for (size_t i = 0; i < pixels.size(); i += channels)
+        if (const float brightest = std::max({pixels[i], pixels[i + 1], pixels[i + 2]}); brightest > 1)
+            for (int c = 0; c < 3; ++c)
+                pixels[i + c] /= brightest;
+}
+
 /// A picture of a material that cannot be told from an empty or a white place is made readable. A material that hides
 /// whatever it covers, as a cut-away tool does, leaves the picture empty: the sphere's outline is drawn in a broken
 /// grey line instead, so that the preview shows that something is there. A light that shines brighter than the
@@ -92,28 +172,26 @@ bool sphere_is_over_exposed(std::span<const float> pixels)
 /// the display shows, and the sphere gets a whole grey outline.
 void make_readable(std::span<float> pixels, int width, int height)
 {
-    bool shows = false;
-    for (size_t i = channels - 1; i < pixels.size() && !shows; i += channels)
-        shows = pixels[i] > 0;
-    if (!shows)
+    if (shows_nothing(pixels))
         return draw_outline(pixels, width, height, true);
     if (!sphere_is_over_exposed(pixels))
         return;
-    for (size_t i = 0; i < pixels.size(); i += channels)
-        if (const float brightest = std::max({pixels[i], pixels[i + 1], pixels[i + 2]}); brightest > 1)
-            for (int c = 0; c < 3; ++c)
-                pixels[i + c] /= brightest;
+    keep_hue(pixels);
     draw_outline(pixels, width, height, false);
 }
 
 } // namespace
 
 zevRT_preview::zevRT_preview(zevRT_state& state, zevRay& ray, zevRT_preview_quality quality)
-    : state_(state), scene_(state.scene), ray_(ray), sphere_(zev_get_sphere(scene_)), view_options_(scene_.options),
+    : state_(state), scene_(state.scene), ray_(ray), sphere_(zev_get_sphere(scene_)), solid_(make_solid(scene_, grey_)),
+      backdrop_(make_backdrop(scene_, grey_)), view_options_(scene_.options),
       view_has_caustics_(std::exchange(state.caustics_enabled, false))
 {
     if (sphere_)
         sphere_->init(ray_);
+    for (zevObject* shown : {solid_, backdrop_})
+        for (zevObject* part = shown; part; part = part->next)
+            part->init(ray_);
     zev_push_scene(scene_, sphere_);
     set_options(quality);
     state_.tell_environment_value(&ray_, zevEnv_request::SetFinalSharpShadows, false);
@@ -133,6 +211,14 @@ zevRT_preview::~zevRT_preview()
         sphere_->exit(scene_);
         zev_object_destroy(sphere_);
     }
+    for (zevObject* shown : {solid_, backdrop_})
+        for (zevObject* part = shown; part;) {
+            zevObject* const next = part->next;
+            scene_.identifiers->objects.forget(part->id, part);
+            part->exit(scene_);
+            zev_object_destroy(part);
+            part = next;
+        }
     scene_.options = view_options_;
     zev_render_update(scene_);
     exchange_environment(state_.environment.background_color, state_.environment.sharp_shadows);
@@ -185,7 +271,26 @@ void zevRT_preview::render(zevMaterial* material, int width, int height, std::sp
     sphere_->materials_set({&material, 1});
 
     render_sphere(width, height);
-    if (copy_image(pixels))
+    bool copied = copy_image(pixels);
+    if (copied && shows_nothing(pixels) && solid_ && backdrop_ && backdrop_->next) {
+        // A light that hides its object shows itself on what it lights, and a tool that removes what lies within it
+        // on something that it cuts.
+        const bool light = emits_light(*material);
+        sphere_->next = light ? backdrop_ : solid_;
+        if (light) {
+            scene_.emissive_objects = {sphere_};
+            zev_call_exit_shader(scene_, material->surface);
+        }
+        render_sphere(width, height);
+        sphere_->next = nullptr;
+        scene_.emissive_objects.clear();
+        copied = copy_image(pixels);
+        if (copied && light) {
+            expose_for_light(pixels);
+            keep_hue(pixels);
+        }
+    }
+    if (copied)
         make_readable(pixels, width, height);
     zev_output_exit(scene_);
     if (const zevImage* kept = zev_image_find(scene_, image_name))

@@ -2,6 +2,7 @@
 
 #include "core/scene/options.h"
 #include "core/scene/records/environment_settings.h"
+#include "core/scene/shading/material.h"
 #include "engine_api/api.h"
 
 class zevImage_sampler;
@@ -32,6 +33,10 @@ private:
     zevScene& scene_;
     zevRay& ray_;
     zevObject* const sphere_;
+    /// Plain grey, for what is shown where the sphere's material leaves nothing to see.
+    zevMaterial grey_;
+    zevObject* const solid_;    ///< what a tool that hides what lies within it cuts
+    zevObject* const backdrop_; ///< what a light that hides its object lights
     zevImage_sampler* sampler_ = nullptr;
     const zevOptions view_options_;
     const bool view_has_caustics_;

@@ -7,7 +7,11 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <span>
 #include <sstream>
 
@@ -62,7 +66,101 @@ std::string locate_texture(std::string name, const fs::path& folder)
     return name;
 }
 
-Material convert(const aiMaterial& source, const fs::path& folder)
+/// Pictures that a model keeps inside itself, as an FBX file may, are written out into a folder beside it named after
+/// the model ("chair.fbm" for "chair.fbx"), so that the scene names them as files like any other picture, and a saved
+/// scene or a package takes them along. A picture already there with the same bytes is taken as it is; a file of that
+/// name with other bytes stays, and the picture gets a numbered name beside it.
+class Embedded_pictures {
+public:
+    Embedded_pictures(const aiScene& scene, const fs::path& model)
+        : scene_(scene), folder_(model.parent_path() / (model.stem().string() + ".fbm"))
+    {
+    }
+
+    /// The file of the picture that `name` stands for; none when the model keeps no such picture, and an empty one
+    /// when it could not be written out.
+    std::optional<std::string> file_for(const std::string& name)
+    {
+        const aiTexture* picture = scene_.GetEmbeddedTexture(name.c_str());
+        if (!picture)
+            return std::nullopt;
+        if (auto known = written_.find(picture); known != written_.end())
+            return known->second;
+        std::string& file = written_[picture];
+        const std::string bytes = encoded(*picture);
+        std::error_code failed;
+        fs::create_directories(folder_, failed);
+        const fs::path first = folder_ / file_name(*picture);
+        for (int copy = 1; copy < 100 && file.empty(); ++copy) {
+            const fs::path candidate =
+                copy == 1 ? first
+                          : folder_ / (first.stem().string() + '-' + std::to_string(copy) + first.extension().string());
+            if (fs::exists(candidate, failed) ? read(candidate) == bytes : write(candidate, bytes))
+                file = fs::absolute(candidate).lexically_normal();
+        }
+        if (file.empty())
+            std::fprintf(stderr, "Could not write the picture %s that the model keeps into %s\n", name.c_str(),
+                         folder_.c_str());
+        return file;
+    }
+
+private:
+    /// The name that the model gives the picture, without any folder; else one after its place in the model.
+    std::string file_name(const aiTexture& picture) const
+    {
+        std::string given = picture.mFilename.C_Str();
+        std::ranges::replace(given, '\\', '/');
+        std::string name = fs::path(given).filename().string();
+        const auto is_plain = [](unsigned char c) { return std::isalnum(c) || std::strchr(" ._-()", c); };
+        if (name.empty() || name.starts_with('.') || !std::ranges::all_of(name, is_plain)) {
+            const std::span pictures(scene_.mTextures, scene_.mNumTextures);
+            name = "picture" + std::to_string(std::ranges::find(pictures, &picture) - pictures.begin());
+        }
+        if (!fs::path(name).has_extension())
+            name += picture.mHeight == 0 && std::ranges::all_of(std::string_view(picture.achFormatHint), is_plain)
+                        ? '.' + std::string(picture.achFormatHint)
+                        : std::string(".tga");
+        return name;
+    }
+
+    /// A compressed picture keeps the bytes of its file; one of plain texels becomes a TGA file.
+    static std::string encoded(const aiTexture& picture)
+    {
+        if (picture.mHeight == 0)
+            return {reinterpret_cast<const char*>(picture.pcData), picture.mWidth};
+        const auto word = [](unsigned value) { return std::string{char(value & 0xff), char(value >> 8)}; };
+        constexpr char top_row_first_with_alpha = 0x28;
+        std::string bytes = std::string{0, 0, 2} + std::string(5, 0) + word(0) + word(0) + word(picture.mWidth) +
+                            word(picture.mHeight) + std::string{32, top_row_first_with_alpha};
+        for (const aiTexel& texel : std::span(picture.pcData, size_t(picture.mWidth) * picture.mHeight))
+            bytes += std::string{char(texel.b), char(texel.g), char(texel.r), char(texel.a)};
+        return bytes;
+    }
+
+    static std::string read(const fs::path& file)
+    {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    static bool write(const fs::path& file, const std::string& bytes)
+    {
+        {
+            std::ofstream stream(file, std::ios::binary);
+            if (stream.write(bytes.data(), std::streamsize(bytes.size())) && stream.flush())
+                return true;
+        }
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        return false;
+    }
+
+    const aiScene& scene_;
+    const fs::path folder_;
+    std::map<const aiTexture*, std::string> written_;
+};
+
+Material convert(const aiMaterial& source, const fs::path& folder, Embedded_pictures& embedded)
 {
     Material material;
     material.name = source.GetName().C_Str();
@@ -81,7 +179,7 @@ Material convert(const aiMaterial& source, const fs::path& folder)
     if (float exponent = 0; source.Get(AI_MATKEY_SHININESS, exponent) == AI_SUCCESS && exponent > 0)
         material.roughness = std::sqrt(2 / (exponent + 2));
     if (aiString file; source.GetTexture(aiTextureType_DIFFUSE, 0, &file) == AI_SUCCESS)
-        material.texture = locate_texture(file.C_Str(), folder);
+        material.texture = embedded.file_for(file.C_Str()).value_or(locate_texture(file.C_Str(), folder));
     return material;
 }
 
@@ -233,8 +331,9 @@ Model read_mesh_file(Mesh_format format, const Request& request)
     Model model;
     for (const aiMesh* mesh : std::span(scene->mMeshes, scene->mNumMeshes))
         model.meshes.push_back(convert(*mesh, keep_normals));
+    Embedded_pictures embedded(*scene, request.file);
     for (const aiMaterial* material : std::span(scene->mMaterials, scene->mNumMaterials))
-        model.materials.push_back(convert(*material, request.file.parent_path()));
+        model.materials.push_back(convert(*material, request.file.parent_path(), embedded));
     if (format == Mesh_format::Fbx)
         for (const aiCamera* camera : std::span(scene->mCameras, scene->mNumCameras))
             model.cameras.push_back(convert(*camera, *scene));

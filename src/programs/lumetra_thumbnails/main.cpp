@@ -2,8 +2,12 @@
 // without one, and writes it into the file. The build runs it over the starter materials, so that the library shows
 // them at once at the first start.
 //
-//     lumetra_thumbnails <scene of the previews> <environment image> <folder of material files>
+//     lumetra_thumbnails <scene of the previews> <environment image> <folder of material files> [<folder>...]
+//
+// The folders after the materials' own, with all folders below them, are searched for the files that the materials
+// name, as the library's own folders are in the window.
 
+#include "core/scene/platform/files.h"
 #include "engine_api/api.h"
 #include "libs/utility/product.h"
 
@@ -41,8 +45,8 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: lumetra_thumbnails <scene> <environment image> <material folder>\n");
+    if (arguments.size() < 4) {
+        std::fprintf(stderr, "usage: lumetra_thumbnails <scene> <environment image> <material folder> [<folder>...]\n");
         return 2;
     }
     const QString scene = arguments[1], environment = arguments[2], folder = arguments[3];
@@ -62,6 +66,12 @@ int main(int argc, char** argv)
     if (api->load_scene(scene.toStdString()) != zevRT_OK || api->setup(true) != zevRT_OK || !api->start())
         return fail("cannot set up", scene);
     api->set_paused(true, false);
+    for (const QString& searched : arguments.mid(4)) {
+        zev_add_path(qUtf8Printable(searched));
+        for (QDirIterator below(searched, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             below.hasNext();)
+            zev_add_path(qUtf8Printable(below.next()));
+    }
     if (!api->set_environment_image(environment.toStdString(), false))
         return fail("cannot read", environment);
 

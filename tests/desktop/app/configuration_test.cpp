@@ -1,6 +1,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/config/credential_store.h"
 #include "desktop/app/config/settings_file.h"
+#include "desktop/app/config/starter_content.h"
 #include "engine_api/records/render_paths.h"
 #include "support/disk_faults.h"
 #include "support/temporary_folder.h"
@@ -211,6 +212,68 @@ TEST_F(Configuration, TheFirstStartMakesTheFoldersAndLaterOnesReportTheMissing)
     second.prepareFirstStart();
     EXPECT_EQ(second.ensureDefaultFolders(), QList({LumResourceKind::Renderings}));
     EXPECT_EQ(second.backplateFolders, LumFolderList({{path("größe/Backplates"), false, true}, {path("gone")}}));
+}
+
+TEST_F(Configuration, ALaterVersionUpdatesTheStarterContentThatTheUserLeftAsItWasAndNothingElse)
+{
+    const auto ship = [&](const std::string& version,
+                          std::initializer_list<std::pair<const char*, const char*>> files) {
+        for (const auto& [name, bytes] : files)
+            root.write(version + '/' + name, bytes);
+        return path(version);
+    };
+    const QString home = path("home");
+    QDir().mkpath(home);
+    const QString first = ship("v1", {{"Materials/a.mtl", "a1"},
+                                      {"Materials/b.mtl", "b1"},
+                                      {"Materials/c.mtl", "c1"},
+                                      {"Environments/e.hdr", "e1"}});
+    root.write("home/Materials/kept.mtl", "the user's, before the first start");
+    root.write("v1/Materials/kept.mtl", "shipped");
+    EXPECT_EQ(lumBringStarterContent(first, home, true),
+              QStringList({"Environments/e.hdr", "Materials/a.mtl", "Materials/b.mtl", "Materials/c.mtl"}));
+
+    // The user edits one, removes one and makes one of their own.
+    root.write("home/Materials/b.mtl", "b as the user made it");
+    std::filesystem::remove(root / "home/Materials/c.mtl");
+    root.write("home/Materials/own.mtl", "the user's own");
+
+    const QString second = ship("v2", {{"Materials/a.mtl", "a2"},
+                                       {"Materials/b.mtl", "b2"},
+                                       {"Materials/c.mtl", "c2"},
+                                       {"Environments/e.hdr", "e1"},
+                                       {"Materials/new.mtl", "n2"},
+                                       {"Materials/own.mtl", "shipped"},
+                                       {"Materials/kept.mtl", "shipped 2"}});
+    EXPECT_EQ(lumBringStarterContent(second, home, false), QStringList({"Materials/a.mtl", "Materials/new.mtl"}));
+    EXPECT_EQ(read_file(root / "home/Materials/a.mtl"), "a2");
+    EXPECT_EQ(read_file(root / "home/Materials/b.mtl"), "b as the user made it");
+    EXPECT_FALSE(std::filesystem::exists(root / "home/Materials/c.mtl"));
+    EXPECT_EQ(read_file(root / "home/Materials/own.mtl"), "the user's own");
+    EXPECT_EQ(read_file(root / "home/Materials/kept.mtl"), "the user's, before the first start");
+    EXPECT_EQ(read_file(root / "home/Materials/new.mtl"), "n2");
+    EXPECT_TRUE(lumBringStarterContent(second, home, false).isEmpty()) << "once is enough";
+}
+
+TEST_F(Configuration, AResourceRootFromBeforeTheRecordGetsOnlyLaterVersionsOfFilesThatAreAsShipped)
+{
+    root.write("home/Materials/old.mtl", "as an earlier version shipped it, or as the user changed it");
+    root.write("home/Environments/e.hdr", "e1");
+    const QString home = path("home");
+    root.write("v2/Materials/old.mtl", "o2");
+    root.write("v2/Materials/gone.mtl", "removed by the user, or never shipped");
+    root.write("v2/Environments/e.hdr", "e1");
+    EXPECT_TRUE(lumBringStarterContent(path("v2"), home, false).isEmpty());
+    EXPECT_EQ(read_file(root / "home/Materials/old.mtl"),
+              "as an earlier version shipped it, or as the user changed it");
+    EXPECT_FALSE(std::filesystem::exists(root / "home/Materials/gone.mtl"));
+
+    root.write("v3/Materials/old.mtl", "o3");
+    root.write("v3/Environments/e.hdr", "e3");
+    EXPECT_EQ(lumBringStarterContent(path("v3"), home, false), QStringList({"Environments/e.hdr"}));
+    EXPECT_EQ(read_file(root / "home/Environments/e.hdr"), "e3");
+    EXPECT_EQ(read_file(root / "home/Materials/old.mtl"),
+              "as an earlier version shipped it, or as the user changed it");
 }
 
 TEST_F(Configuration, FindsEnvironmentsInFolderOrderAndEndsOnLinkCycles)

@@ -408,18 +408,19 @@ TEST(MaterialLibrary, EachStarterMaterialLooksLikeItsPicture)
     QProcess thumbnails;
     thumbnails.start(LUMETRA_BIN_DIR "/lumetra_thumbnails",
                      {LUMETRA_SOURCE_DIR "/src/desktop/resources/res/startup.zsn",
-                      LUMETRA_BIN_DIR "/content/Environments/Materials 2k.hdr", "Again"});
+                      LUMETRA_BIN_DIR "/content/Environments/Materials 2k.hdr", "Again",
+                      LUMETRA_BIN_DIR "/content/Textures"});
     ASSERT_TRUE(thumbnails.waitForFinished(300000));
     ASSERT_EQ(thumbnails.exitCode(), 0) << thumbnails.readAllStandardError().toStdString();
 
     const auto middle = [](const QImage& picture) {
-        double sum[3] = {};
+        double sum[4] = {};
         for (int y = 44; y < 84; ++y)
             for (int x = 44; x < 84; ++x) {
                 const QColor colour = picture.pixelColor(x, y);
-                sum[0] += colour.red(), sum[1] += colour.green(), sum[2] += colour.blue();
+                sum[0] += colour.red(), sum[1] += colour.green(), sum[2] += colour.blue(), sum[3] += colour.alpha();
             }
-        return std::array<double, 3>{sum[0] / 1600, sum[1] / 1600, sum[2] / 1600};
+        return std::array<double, 4>{sum[0] / 1600, sum[1] / 1600, sum[2] / 1600, sum[3] / 1600};
     };
     Library before("Shipped"), after("Again");
     before.library.update();
@@ -429,10 +430,22 @@ TEST(MaterialLibrary, EachStarterMaterialLooksLikeItsPicture)
         const auto* material = static_cast<LumMaterialLibraryItem*>(item);
         const LumMaterialLibraryItem* again = after.item(item->fileName());
         ASSERT_TRUE(again && material->thumbnail && again->thumbnail) << item->fileName().toStdString();
-        const std::array<double, 3> shown = middle(*material->thumbnail), rendered = middle(*again->thumbnail);
-        for (int channel = 0; channel < 3; ++channel)
+        const std::array<double, 4> shown = middle(*material->thumbnail), rendered = middle(*again->thumbnail);
+        for (int channel = 0; channel < 4; ++channel)
             EXPECT_NEAR(rendered[channel], shown[channel], 4)
                 << item->fileName().toStdString() << " channel " << channel;
+        // Something shows there: a light lights what lies about it, and a tool that hides what it covers shows
+        // what it cuts. A middle left empty, as of a ring drawn round nothing, looks black in the library.
+        const std::string name = item->fileName().toStdString();
+        EXPECT_GT(shown[3], 10) << name << " shows nothing in its middle";
+        if (name == "Spot.mtl" || name == "Warm Bulb.mtl") {
+            EXPECT_GT(qGray(qRgb(shown[0], shown[1], shown[2])), 120) << name << " shows no light";
+        }
+        if (name == "Spot.mtl") {
+            const QImage& picture = *material->thumbnail;
+            EXPECT_GT(qGray(picture.pixel(64, 120)), qGray(picture.pixel(64, 8)) + 20)
+                << "the spot's beam does not fall on the floor below it";
+        }
         ++compared;
     }
     EXPECT_GT(compared, 50);

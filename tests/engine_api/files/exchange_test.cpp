@@ -103,31 +103,38 @@ TEST(MaterialPreview, ShowsASphereAndLeavesTheViewAsItWas)
         std::ranges::equal(std::span(after.pixels.get(), after.size()), std::span(before.pixels.get(), before.size())));
 }
 
-TEST(MaterialPreview, OutlinesASphereThatItsMaterialHides)
+TEST(MaterialPreview, ShowsWhatAMaterialThatHidesTheSphereDoes)
 {
+    // A cut-away tool shows the cut faces of a ball that it bites into, in its own colour; a point light its pool of
+    // light on a wall behind it, in its colour. Either would leave the picture empty on the sphere alone.
     TestSession session;
     SceneText scene;
     scene.contents += R"(object "tool" { id 13
         geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
-        material "tool" { surface "zev_cutaway" { "color" 0.9 0.5 0.1 } } translate 0.0 0.0 -5.0 })";
+        material "tool" { surface "zev_cutaway" { "color" 0.9 0.5 0.1 } } translate 0.0 0.0 -5.0 }
+        object "bulb" { id 14
+        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "bulb" { surface "zev_point_light" { "power" 100.0, "color" 0.2 0.5 1 } } translate 0.0 0.0 -6.0 })";
     ASSERT_TRUE(session.start(scene));
 
     constexpr int size = 64;
     std::vector<std::array<uint8_t, 4>> pixels(size * size);
-    const auto opaque = [&](int x, int y) { return pixels[y * size + x][3] > 128; };
+    const auto at = [&](int x, int y) { return pixels[y * size + x]; };
     session->begin_material_preview(zevRT_preview_quality::Fast);
     session->render_material_preview(material_named(session, "tool"), size, size, pixels[0].data());
-    // On the sphere's rim somewhere, nowhere in its middle or in the corners.
-    int rim = 0;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            rim += opaque(x, y);
-    EXPECT_GT(rim, 20);
-    EXPECT_FALSE(opaque(size / 2, size / 2) || opaque(0, 0) || opaque(size - 1, size - 1));
+    EXPECT_EQ(at(size / 2, size / 2)[3], 255);
+    EXPECT_GT(at(size / 2, size / 2)[0], at(size / 2, size / 2)[2] + 60) << "the cut is not in the tool's colour";
+    EXPECT_EQ(at(0, 0)[3], 0);
+
+    session->render_material_preview(material_named(session, "bulb"), size, size, pixels[0].data());
+    const std::array<uint8_t, 4> near = at(size / 2, size / 2), far = at(2, 2);
+    EXPECT_EQ(near[3], 255);
+    EXPECT_GT(near[2], near[0] + 60) << "the wall behind is not lit in the light's colour";
+    EXPECT_GT(near[2], far[2] + 20) << "no pool of light about the light";
 
     // A material that shows leaves its picture alone.
     session->render_material_preview(material_named(session, "left"), size, size, pixels[0].data());
-    EXPECT_FALSE(opaque(0, 0));
+    EXPECT_EQ(at(0, 0)[3], 0);
     EXPECT_GT(pixels[size * size / 2 + size / 2][0], 200);
     session->end_material_preview();
 }

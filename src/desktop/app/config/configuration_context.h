@@ -45,7 +45,8 @@ public:
     /// over with other settings.
     void retakeRenderPaths();
 
-    /// While there is no configuration file: makes the resource root with its folders and the starter content.
+    /// While there is no configuration file: makes the resource root with its folders and the starter content. Later
+    /// on, brings the starter content of this version where the user left the earlier one as it was.
     void prepareFirstStart();
 
     /// Points each kind whose folder is gone at its folder in the resource root. Returns the kinds for which that is

@@ -1,5 +1,6 @@
 #include "core/scene/platform/files.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/config/starter_content.h"
 #include "libs/utility/files.h"
 
 #include <QDirIterator>
@@ -62,12 +63,15 @@ void LumConfigurationContext::provideFolder(LumFolderList& folders, LumResourceK
 
 void LumConfigurationContext::prepareFirstStart()
 {
-    if (QFile::exists(configurationFileName))
+    const QString content = applicationFolder + "/content";
+    if (QFile::exists(configurationFileName)) {
+        lumBringStarterContent(content, resourceFolder, false);
         return;
+    }
     for (const Resource& resource : resources)
         if (const QString folder = standardFolder(resource.kind); !QDir().mkpath(folder))
             qWarning() << "Could not create the folder" << folder;
-    copyDirectory(applicationFolder + "/content", resourceFolder);
+    lumBringStarterContent(content, resourceFolder, true);
     ensureDefaultFolders();
     save();
 }
