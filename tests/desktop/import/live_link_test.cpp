@@ -13,9 +13,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 using namespace testing;
 using namespace std::string_literals;
@@ -298,6 +300,23 @@ TEST_F(LinkReceiver, StopsWaitingAtOnce)
 
 namespace {
 
+/// Runs a client on a thread of its own. Unlike the future of `std::async`, the one that it gives does not wait for
+/// the client when it goes: a client that is never answered, as the scene link's handshake waits for its answer
+/// without a time limit, fails the test in its own time instead of holding it up for good. So a client takes nothing
+/// of the test by reference.
+std::future<bool> startClient(std::function<bool()> client)
+{
+    std::packaged_task<bool()> task(std::move(client));
+    std::future<bool> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
+}
+
+bool isReady(const std::future<bool>& result)
+{
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 class LiveLink : public Test {
 protected:
     LiveLink()
@@ -332,14 +351,8 @@ protected:
         const int linkPort = port();
         ASSERT_GT(linkPort, 0);
         const int importsBefore = imports;
-        auto client = std::async(std::launch::async, [=] { return sendModel(linkPort, corner, levels); });
-        QElapsedTimer clock;
-        clock.start();
-        while (client.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready || imports == importsBefore) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (clock.elapsed() > 30000)
-                break;
-        }
+        std::future<bool> client = startClient([=] { return sendModel(linkPort, corner, levels); });
+        ASSERT_TRUE(waitFor([&] { return isReady(client) && imports > importsBefore; }));
         EXPECT_TRUE(client.get());
     }
 
@@ -430,14 +443,9 @@ TEST_F(LiveLink, ClientsThatComeDuringATransferWaitForTheirTurn)
     constexpr int clients = 6;
     std::vector<std::future<bool>> pushes;
     for (int client = 0; client < clients; ++client)
-        pushes.push_back(std::async(std::launch::async, [=] { return sendModel(linkPort, 2.0f + float(client)); }));
+        pushes.push_back(startClient([=] { return sendModel(linkPort, 2.0f + float(client)); }));
     // The clients need the window's events until the last one is served.
-    const auto served = [&] {
-        return std::ranges::all_of(pushes, [](const std::future<bool>& push) {
-            return push.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-    };
-    ASSERT_TRUE(waitFor(served, 60000));
+    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(pushes, isReady); }, 60000));
     for (std::future<bool>& push : pushes)
         EXPECT_TRUE(push.get());
     EXPECT_TRUE(waitFor([&] { return imports >= clients; })) << imports << " of " << clients << " arrived";
