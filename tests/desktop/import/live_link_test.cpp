@@ -5,6 +5,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/link_receiver.h"
+#include "desktop/import/query_server.h"
 #include "support/test_application.h"
 #include "support/test_scene.h"
 
@@ -322,11 +323,16 @@ protected:
     LiveLink()
     {
         EXPECT_TRUE(app.open());
-        zevSocket probe;
-        probe.listen_to(0);
-        fixedPort = probe.port();
-        probe.close();
-        manager.setLiveLinkEnabled(true, fixedPort);
+        // A port that is free when it is probed may be taken by another program before the live link opens it.
+        for (int attempt = 0; attempt < 10 && manager.liveLinkPort() <= 0; ++attempt) {
+            if (attempt > 0)
+                manager.setLiveLinkEnabled(false, -1);
+            zevSocket probe;
+            probe.listen_to(0);
+            fixedPort = probe.port();
+            probe.close();
+            manager.setLiveLinkEnabled(true, fixedPort);
+        }
     }
     ~LiveLink() override
     {
@@ -434,6 +440,32 @@ TEST_F(LiveLink, SwitchingOffReturnsWithoutWaitingForAClient)
     manager.setLiveLinkEnabled(false, -1);
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(manager.liveLinkPort(), -1);
+}
+
+TEST_F(LiveLink, ThePortIsHeldOnceSwitchedOnAndOneHeldElsewhereIsNotGivenOut)
+{
+    // Nothing that chooses a free port after the switch, such as the query server that it restarts, can take it.
+    ASSERT_EQ(manager.liveLinkPort(), fixedPort);
+    zevSocket late;
+    EXPECT_FALSE(late.listen_to(fixedPort, true, true));
+    EXPECT_NE(app->queryServer->port(), fixedPort);
+
+    // A port that another program holds is not the live link's: a client sent there would wait for the answer to its
+    // handshake for ever.
+    manager.setLiveLinkEnabled(false, -1);
+    zevSocket stranger;
+    ASSERT_TRUE(stranger.listen_to(0, true, true));
+    manager.setLiveLinkEnabled(true, stranger.port());
+    EXPECT_EQ(manager.liveLinkPort(), -1);
+
+    // Once it is free, switching on again takes it.
+    const int freed = stranger.port();
+    stranger.close();
+    manager.setLiveLinkEnabled(false, -1);
+    manager.setLiveLinkEnabled(true, freed);
+    EXPECT_EQ(manager.liveLinkPort(), freed);
+    push(3);
+    EXPECT_NEAR(bounds().upper.y, 3, 1e-4);
 }
 
 TEST_F(LiveLink, ClientsThatComeDuringATransferWaitForTheirTurn)
