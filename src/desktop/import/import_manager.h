@@ -173,7 +173,6 @@ private:
     QPointer<QMessageBox> liveLinkErrorBox_; ///< while a failed push is shown
     bool liveLinkEnabled_ = false;
     int requestedLiveLinkPort_ = -1;
-    int listeningPort_ = -1;    ///< 0 while the system chooses one
     bool framedCamera_ = false; ///< the view was framed on what this import brought in
     QString movedFromCamera_;   ///< the camera in use that the view had been moved away from as the import began
     std::atomic<bool> cancelRequested_ = false;

@@ -464,24 +464,28 @@ bool zevLink_receiver::Handler::animation()
     return true;
 }
 
+bool zevLink_receiver::open(int port)
+{
+    const std::scoped_lock guard(lock_);
+    const bool sameListener = socket_ && socket_->is_listening() && !reopen_ && (port == 0 || port == socket_->port());
+    if (!sameListener) {
+        socket_ = std::make_unique<zevSocket>();
+        reopen_ = false;
+        if (!socket_->listen_to(port, true, true)) {
+            zev_warning("Port %d is not available (use -p to change the port number)\n", port);
+            socket_.reset();
+            return false;
+        }
+    }
+    port_ = socket_->port();
+    return true;
+}
+
 bool zevLink_receiver::listen(int port, int giveUpMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(giveUpMs);
-    {
-        const std::scoped_lock guard(lock_);
-        const bool sameListener =
-            socket_ && socket_->is_listening() && !reopen_ && (port == 0 || port == socket_->port());
-        if (!sameListener) {
-            socket_ = std::make_unique<zevSocket>();
-            reopen_ = false;
-            if (!socket_->listen_to(port, true, true)) {
-                zev_warning("Port %d is not available (use -p to change the port number)\n", port);
-                socket_.reset();
-                return false;
-            }
-        }
-        port_ = socket_->port();
-    }
+    if (!open(port))
+        return false;
     while (true) {
         if (stop_ || (giveUpMs > 0 && std::chrono::steady_clock::now() >= deadline)) {
             close();

@@ -35,9 +35,13 @@ public:
         std::vector<char> payload;
     };
 
-    /// Waits for a client until one connects (true), `stop` is called or `giveUpMs` have passed, when above 0 (false).
-    /// The port stays open from one client to the next, so that a client that comes during a transfer waits for its
-    /// turn; only `stop` or `close` shut it.
+    /// Opens `port` on the loopback address for clients to come to, unless it is open already; 0 takes a free one.
+    /// False, with a warning, when the port cannot be had. Clients that connect from then on wait for a `listen`.
+    bool open(int port);
+
+    /// Opens the port and waits for a client until one connects (true), `stop` is called or `giveUpMs` have passed,
+    /// when above 0 (false). The port stays open from one client to the next, so that a client that comes during a
+    /// transfer waits for its turn; only `stop` or `close` shut it.
     bool listen(int port, int giveUpMs = 0);
 
     /// As `listen`, but only a client that opens with a live-link handshake within `greetingMs` counts; any other

@@ -30,9 +30,7 @@ int zevImport_manager::configuredLiveLinkPort()
 
 int zevImport_manager::liveLinkPort() const
 {
-    if (!liveLinkEnabled_)
-        return -1;
-    return listeningPort_ > 0 ? listeningPort_ : receiver_.port();
+    return liveLinkEnabled_ ? receiver_.port() : -1;
 }
 
 void zevImport_manager::setLiveLinkEnabled(bool enabled, int port)
@@ -49,12 +47,16 @@ void zevImport_manager::setLiveLinkEnabled(bool enabled, int port)
         owner_.queryServer->start();
 }
 
-/// The flag and the port are settled here, before the thread runs, so that a stop right after cannot be lost.
+/// The flag and the port are settled here, before the thread runs, so that a stop right after cannot be lost. The port
+/// is held from here on: nothing that chooses a port after this, such as the query server, can take it, and what is
+/// announced as the live link's port is one that the live link holds. A port that cannot be had leaves live linking
+/// on without a listener until it is switched on again.
 void zevImport_manager::startListening()
 {
     receiver_.rearm();
-    listeningPort_ = requestedLiveLinkPort_ >= 0 ? requestedLiveLinkPort_ : configuredLiveLinkPort();
-    listener_ = std::make_unique<LumLiveLinkListenerThread>(&receiver_, listeningPort_);
+    if (!receiver_.open(requestedLiveLinkPort_ >= 0 ? requestedLiveLinkPort_ : configuredLiveLinkPort()))
+        return;
+    listener_ = std::make_unique<LumLiveLinkListenerThread>(&receiver_, receiver_.port());
     connect(listener_.get(), &LumLiveLinkListenerThread::incomingLiveLinkData, this,
             &zevImport_manager::incomingLiveLinkData, Qt::QueuedConnection);
     listener_->start(QThread::InheritPriority);

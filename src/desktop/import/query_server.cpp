@@ -313,6 +313,9 @@ void LumQueryServer::newConnection()
         dropClient(longest->first);
     }
     qDebug() << "New client connected";
+    // The server's own, it would go with the server when that starts again on a new port, as switching the live link
+    // does, and leave its place in the list behind; the client stays until it leaves or the server stops.
+    client->setParent(this);
     // The next request is read once the last one is answered; until then the system holds what the client sends.
     client->setReadBufferSize(4 + longestRequest);
     connect(client, &QTcpSocket::disconnected, this, &LumQueryServer::clientDisconnected);

@@ -5,6 +5,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/link_receiver.h"
+#include "desktop/import/query_server.h"
 #include "support/test_application.h"
 #include "support/test_scene.h"
 
@@ -13,9 +14,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 using namespace testing;
 using namespace std::string_literals;
@@ -298,16 +301,38 @@ TEST_F(LinkReceiver, StopsWaitingAtOnce)
 
 namespace {
 
+/// Runs a client on a thread of its own. Unlike the future of `std::async`, the one that it gives does not wait for
+/// the client when it goes: a client that is never answered, as the scene link's handshake waits for its answer
+/// without a time limit, fails the test in its own time instead of holding it up for good. So a client takes nothing
+/// of the test by reference.
+std::future<bool> startClient(std::function<bool()> client)
+{
+    std::packaged_task<bool()> task(std::move(client));
+    std::future<bool> result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
+}
+
+bool isReady(const std::future<bool>& result)
+{
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 class LiveLink : public Test {
 protected:
     LiveLink()
     {
         EXPECT_TRUE(app.open());
-        zevSocket probe;
-        probe.listen_to(0);
-        fixedPort = probe.port();
-        probe.close();
-        manager.setLiveLinkEnabled(true, fixedPort);
+        // A port that is free when it is probed may be taken by another program before the live link opens it.
+        for (int attempt = 0; attempt < 10 && manager.liveLinkPort() <= 0; ++attempt) {
+            if (attempt > 0)
+                manager.setLiveLinkEnabled(false, -1);
+            zevSocket probe;
+            probe.listen_to(0);
+            fixedPort = probe.port();
+            probe.close();
+            manager.setLiveLinkEnabled(true, fixedPort);
+        }
     }
     ~LiveLink() override
     {
@@ -332,14 +357,8 @@ protected:
         const int linkPort = port();
         ASSERT_GT(linkPort, 0);
         const int importsBefore = imports;
-        auto client = std::async(std::launch::async, [=] { return sendModel(linkPort, corner, levels); });
-        QElapsedTimer clock;
-        clock.start();
-        while (client.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready || imports == importsBefore) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (clock.elapsed() > 30000)
-                break;
-        }
+        std::future<bool> client = startClient([=] { return sendModel(linkPort, corner, levels); });
+        ASSERT_TRUE(waitFor([&] { return isReady(client) && imports > importsBefore; }));
         EXPECT_TRUE(client.get());
     }
 
@@ -423,6 +442,32 @@ TEST_F(LiveLink, SwitchingOffReturnsWithoutWaitingForAClient)
     EXPECT_EQ(manager.liveLinkPort(), -1);
 }
 
+TEST_F(LiveLink, ThePortIsHeldOnceSwitchedOnAndOneHeldElsewhereIsNotGivenOut)
+{
+    // Nothing that chooses a free port after the switch, such as the query server that it restarts, can take it.
+    ASSERT_EQ(manager.liveLinkPort(), fixedPort);
+    zevSocket late;
+    EXPECT_FALSE(late.listen_to(fixedPort, true, true));
+    EXPECT_NE(app->queryServer->port(), fixedPort);
+
+    // A port that another program holds is not the live link's: a client sent there would wait for the answer to its
+    // handshake for ever.
+    manager.setLiveLinkEnabled(false, -1);
+    zevSocket stranger;
+    ASSERT_TRUE(stranger.listen_to(0, true, true));
+    manager.setLiveLinkEnabled(true, stranger.port());
+    EXPECT_EQ(manager.liveLinkPort(), -1);
+
+    // Once it is free, switching on again takes it.
+    const int freed = stranger.port();
+    stranger.close();
+    manager.setLiveLinkEnabled(false, -1);
+    manager.setLiveLinkEnabled(true, freed);
+    EXPECT_EQ(manager.liveLinkPort(), freed);
+    push(3);
+    EXPECT_NEAR(bounds().upper.y, 3, 1e-4);
+}
+
 TEST_F(LiveLink, ClientsThatComeDuringATransferWaitForTheirTurn)
 {
     const int linkPort = port();
@@ -430,14 +475,9 @@ TEST_F(LiveLink, ClientsThatComeDuringATransferWaitForTheirTurn)
     constexpr int clients = 6;
     std::vector<std::future<bool>> pushes;
     for (int client = 0; client < clients; ++client)
-        pushes.push_back(std::async(std::launch::async, [=] { return sendModel(linkPort, 2.0f + float(client)); }));
+        pushes.push_back(startClient([=] { return sendModel(linkPort, 2.0f + float(client)); }));
     // The clients need the window's events until the last one is served.
-    const auto served = [&] {
-        return std::ranges::all_of(pushes, [](const std::future<bool>& push) {
-            return push.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-    };
-    ASSERT_TRUE(waitFor(served, 60000));
+    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(pushes, isReady); }, 60000));
     for (std::future<bool>& push : pushes)
         EXPECT_TRUE(push.get());
     EXPECT_TRUE(waitFor([&] { return imports >= clients; })) << imports << " of " << clients << " arrived";

@@ -190,6 +190,20 @@ TEST_F(QueryServer, AnswersEachCommandOfARequestWithAFrame)
     EXPECT_EQ(answers[6], "Unknown command: x");
 }
 
+TEST_F(QueryServer, AClientIsStillAnsweredAfterTheServerHasStartedAgain)
+{
+    ASSERT_TRUE(server.start());
+    Peer client(server.port());
+    ASSERT_TRUE(waitFor([&] { return server.clientCount() == 1; }));
+    // As switching the live link on or off does: the old server goes once the events have been handled.
+    ASSERT_TRUE(server.start());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    client.send(LumDaemonProtocol::frame("<get_active_camera/>"));
+    const QByteArrayList answers = client.frames(1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_THAT(answers[0].toStdString(), HasSubstr("<camera>"));
+}
+
 TEST_F(QueryServer, ListensOnTheLoopbackAddressOnlyAndRefusesHugeRequests)
 {
     ASSERT_TRUE(server.start());
