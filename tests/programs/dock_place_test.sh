@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Moves the floating library, project and animation windows under a window manager, as a user does, quits, starts the
-# program again and checks that the three come back open where they were left, and that one hidden before a quit stays
-# hidden; then docks the library and project beside the maximized window and checks that the next start leaves the
-# view room beside them and the window maximized, that the animation left open floating over it comes back open, and
-# that a scene that could not be read, named on the command line or opened with File > Open, leaves the same program
-# going on with a blank scene, the window maximized or full screen and the animation docked, or floating, where they
-# were; and that a docked window
-# undocked with a double click on its title leaves the main window's title bar and menus in reach. A window manager
-# places and frames every window, so the test needs one, and a display of its own.
+# program again and checks that the three come back open where they were left, the one clicked last on top, and that one
+# hidden before a quit stays hidden; then docks the library and project beside the maximized window and checks that the
+# next start leaves the view room beside them and the window maximized, that the animation left open floating over it
+# comes back open, and that a scene that could not be read, named on the command line or opened with File > Open, leaves
+# the same program going on with a blank scene, the window maximized or full screen and the animation docked, or
+# floating, where they were; and that a docked window undocked with a double click on its title leaves the main window's
+# title bar and menus in reach. A window manager places and frames every window, so the test needs one, and a display of
+# its own.
 # Arguments: the program.
 set -euo pipefail
 
@@ -111,7 +111,7 @@ rm -rf "$XDG_CONFIG_HOME"
 
 # The floating library, project and animation windows, opened with their keys, moved and left open at a quit, come
 # back open where they were left at the next start, without a key; the animation hidden with its key before a quit
-# stays hidden at the next start, while the others come back again.
+# stays hidden at the next start, while the others come back again, each over the one below it at the quit.
 start
 open_docks
 sleep 1
@@ -157,6 +157,29 @@ sleep 3
 shown library 'Lumetra Library'
 shown project Project
 ! find_window '^Animation$' || { echo "The animation window, hidden at the quit, came back open" >&2; exit 1; }
+
+# The two floating windows come back over each other as they lay at the quit, the one clicked last on top, also once
+# the library has shown and closed the box of its loading, which brings the library up with it.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tr '\n' ' ')
+    local over=" ${order#*"$(printf '0x%x' "$2")"} "
+    [[ $over == *" $(printf '0x%x' "$1") "* ]]
+}
+for top in project library project; do
+    [[ $top == project ]] && under=library || under=project
+    eval "$(xdotool getwindowgeometry --shell "${!top}")"
+    xdotool mousemove $((X + 150)) $((Y + 330)) click 1
+    await stacked_above "${!top}" "${!under}"
+    quit_discarding
+    start
+    sleep 3
+    shown library 'Lumetra Library'
+    shown project Project
+    sleep 3
+    stacked_above "${!top}" "${!under}" ||
+        { echo "The $top window, over the $under window at the quit, came back below it" >&2; exit 1; }
+done
 quit_discarding
 
 # Docked beside a maximized window, as a user docks them with a double click on their title bars, the docks come back

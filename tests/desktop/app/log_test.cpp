@@ -106,7 +106,7 @@ TEST_F(LogWindow, ShowsErrorsThatOtherThreadsRaise)
     EXPECT_NE(logFile().find("[W] from Qt\n[C] Error: from the core\n"), std::string::npos) << logFile();
 }
 
-TEST_F(LogWindow, PrintsAnErrorOfTheRenderCoreOnOneLineOfTheTerminal)
+TEST_F(LogWindow, PrintsAnErrorOfTheRenderCoreAsASentenceOnOneLineOfTheTerminalAndMarksItInTheLog)
 {
     ASSERT_TRUE(app.open());
     qtMessageForwarding = true;
@@ -114,11 +114,16 @@ TEST_F(LogWindow, PrintsAnErrorOfTheRenderCoreOnOneLineOfTheTerminal)
     testing::internal::CaptureStdout();
     zev_critical("Error reading file \"cut.zsn\" at line 459: unexpected end of file\n");
     QCoreApplication::processEvents();
+    qWarning("from Qt");
+    QCoreApplication::processEvents();
     std::fflush(stdout);
     const std::string printed = testing::internal::GetCapturedStdout();
     qInstallMessageHandler(former);
     qtMessageForwarding = false;
-    EXPECT_EQ(printed, "[C] Error reading file \"cut.zsn\" at line 459: unexpected end of file\n");
+    EXPECT_EQ(printed, "Error reading file \"cut.zsn\" at line 459: unexpected end of file\n[W] from Qt\n");
+    for (const char* line :
+         {"\n[C] Error reading file \"cut.zsn\" at line 459: unexpected end of file\n", "\n[W] from Qt\n"})
+        EXPECT_NE(logFile().find(line), std::string::npos) << logFile();
 }
 
 TEST_F(LogWindow, DebugLinesOnlyWithV)

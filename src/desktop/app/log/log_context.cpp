@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -61,12 +62,15 @@ void filterDebug(QtMsgType type, const QMessageLogContext& origin, const QString
         std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, origin, message)));
 }
 
-void print(const LogEntry& entry)
+/// The toolkit's messages with the mark of their level, the render engine's as plain sentences.
+void print(const LogEntry& entry, bool fromEngine)
 {
-    QByteArray line = entry.level == LogEntry::Information ? QByteArray() : markerOf(entry.level);
     // The render core ends its messages with a line break of their own, which would leave an empty line after each.
     const QString text = entry.text.endsWith('\n') ? entry.text.chopped(1) : entry.text;
-    if (!text.isEmpty())
+    QByteArray line = fromEngine                             ? text.toUtf8()
+                      : entry.level == LogEntry::Information ? QByteArray()
+                                                             : markerOf(entry.level);
+    if (!fromEngine && !text.isEmpty())
         line += ' ' + text.toUtf8();
     std::puts(line.constData());
     std::fflush(stdout);
@@ -179,12 +183,12 @@ void lumFilterDebugMessages(bool shown)
         unfilteredHandler = former;
 }
 
-void lumMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+void lumMessageHandler(QtMsgType type, const QMessageLogContext& origin, const QString& message)
 {
     if (type == QtDebugMsg && !qtDebugShown)
         return;
     const LogEntry entry{message, levelOf(type), QDateTime::currentDateTime()};
-    print(entry);
+    print(entry, origin.file && std::strcmp(origin.file, lumEngineSource) == 0);
     if (qtMessageForwarding && qApp)
         forward(entry);
     if (type == QtFatalMsg)

@@ -57,7 +57,13 @@ private:
     bool showCritical_ = false;
 };
 
-/// For `qInstallMessageHandler`. Prints all but debug messages on standard output; any thread may raise them.
+/// The source file that the render engine's errors name when they are raised as Qt's messages
+/// (`QMessageLogger(lumEngineSource, 0, nullptr)`): the terminal shows them as the sentences they are, while the log
+/// marks them as it marks every entry.
+inline constexpr char lumEngineSource[] = "render engine";
+
+/// For `qInstallMessageHandler`. Prints all but debug messages on standard output, the toolkit's with the log's mark of
+/// their level; any thread may raise them.
 void lumMessageHandler(QtMsgType type, const QMessageLogContext& origin, const QString& message);
 
 /// While it is set, `lumMessageHandler` also adds the messages to the application's log.

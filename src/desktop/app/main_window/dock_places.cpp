@@ -1,11 +1,14 @@
 #include "desktop/app/main_window/dock_places.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <utility>
 
 LumDockPlaces::LumDockPlaces(QMainWindow& window, bool dockingEnabled)
@@ -26,6 +29,17 @@ void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetAr
     const auto store = [this, dock, name] { QSettings().setValue(name + "DockState", int(areaOf(dock))); };
     QObject::connect(dock, &QDockWidget::dockLocationChanged, dock, store);
     QObject::connect(dock, &QDockWidget::topLevelChanged, dock, store);
+
+    // The window manager puts a window that is shown or clicked over the others: so their order at a quit is the
+    // order in which they last showed or took the keyboard.
+    QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [this, dock](bool visible) {
+        if (visible && dock->isFloating())
+            putOnTop(dock);
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &guard_, [this, dock](const QWindow* focused) {
+        if (focused && focused == dock->windowHandle() && dock->isFloating())
+            putOnTop(dock);
+    });
 
     // Queued: the main window lays itself out anew with the dock first. The docks that the start puts back where the
     // last run left them, and that show with the window, change nothing: a window that the user narrowed with them
@@ -108,12 +122,75 @@ void LumDockPlaces::restore(Entry& entry) const
             window_.tabifyDockWidget(other.dock, entry.dock);
 }
 
+void LumDockPlaces::putOnTop(QDockWidget* dock)
+{
+    stacking_.removeAll(dock);
+    stacking_.append(dock);
+}
+
+namespace {
+
+/// Until the user's first click or key after the start, puts the floating docks back in their order whenever another
+/// window hides, such as the box that a library shows while it loads: the window manager raised the dock that the box
+/// belongs to, and may give it the keyboard when the box goes, neither of which the user asked for.
+class LumStackKeeper : public QObject {
+public:
+    LumStackKeeper(QObject* parent, std::function<void()> restack) : QObject(parent), restack_(std::move(restack))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::KeyPress:
+            deleteLater();
+            break;
+        case QEvent::Hide:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+                !qobject_cast<QDockWidget*>(watched))
+                QMetaObject::invokeMethod(this, restack_, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> restack_;
+};
+
+} // namespace
+
 void LumDockPlaces::showFloating()
 {
     windowShown_ = true;
+    // Shown from the lowest to the highest of the last quit: each comes over those shown before it.
+    const QStringList stacked = QSettings().value(stackingKey).toStringList();
+    QList<Entry*> order;
     for (Entry& entry : entries_)
-        if (std::exchange(entry.shownFloating, false) && entry.dock->isFloating())
-            entry.dock->show();
+        order += &entry;
+    std::stable_sort(order.begin(), order.end(), [&stacked](const Entry* a, const Entry* b) {
+        return stacked.indexOf(a->name) < stacked.indexOf(b->name);
+    });
+    QList<QDockWidget*> shown;
+    for (Entry* entry : std::as_const(order))
+        if (std::exchange(entry->shownFloating, false) && entry->dock->isFloating()) {
+            entry->dock->show();
+            shown += entry->dock;
+        }
+    if (shown.isEmpty())
+        return;
+    new LumStackKeeper(&guard_, [this, shown] {
+        stacking_ = shown;
+        for (QDockWidget* dock : shown)
+            if (dock->isFloating() && dock->isVisible())
+                dock->raise();
+    });
 }
 
 void LumDockPlaces::toggle(QDockWidget* dock) const
@@ -182,6 +259,15 @@ void LumDockPlaces::storeHiddenStates() const
     // A dock still waiting for the window to show was not hidden by the user.
     for (const Entry& entry : entries_)
         QSettings().setValue(entry.name + "DockHidden", entry.dock->isHidden() && !entry.shownFloating);
+    // Before the window showed, the order is still the last run's.
+    if (!windowShown_)
+        return;
+    QStringList stacked;
+    for (const QDockWidget* dock : stacking_)
+        for (const Entry& entry : entries_)
+            if (entry.dock == dock)
+                stacked += entry.name;
+    QSettings().setValue(stackingKey, stacked);
 }
 
 Qt::DockWidgetAreas LumDockPlaces::allowedAreas(const Entry& entry) const

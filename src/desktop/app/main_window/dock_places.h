@@ -12,8 +12,9 @@ public:
     /// `name` begins the dock's keys in the settings. It may lie on its `home` side of the window, or opposite.
     /// A dock that was floating waits for `showFloating`, and on a first start it stays hidden.
     void add(QDockWidget* dock, const QString& name, Qt::DockWidgetArea home);
-    /// Once the window is shown, brings back the floating docks that were in view when it last closed. Until then, a
-    /// dock docked or shown beside the view does not widen the window (`keepViewRoom`).
+    /// Once the window is shown, brings back the floating docks that were in view when it last closed, each over the
+    /// ones that lay below it then. Until then, a dock docked or shown beside the view does not widen the window
+    /// (`keepViewRoom`).
     void showFloating();
 
     /// Hides a dock that is in view, and brings any other into view.
@@ -24,6 +25,7 @@ public:
     /// Sends the floating docks home.
     void forceDocking() const;
     void enableDocking(bool enabled);
+    /// Remembers which docks are hidden, and the order in which the floating ones lie over each other.
     void storeHiddenStates() const;
     /// Remembers the width of each dock in view beside the view.
     void storeWidths() const;
@@ -52,12 +54,19 @@ private:
     };
 
     void restore(Entry& entry) const;
+    void putOnTop(QDockWidget* dock);
     Qt::DockWidgetAreas allowedAreas(const Entry& entry) const;
     Qt::DockWidgetArea areaOf(QDockWidget* dock) const;
 
     QMainWindow& window_;
     QList<Entry> entries_;
+    /// The floating docks from the lowest to the highest.
+    QList<QDockWidget*> stacking_;
     bool dockingEnabled_;
     bool roomToCheck_ = false;
     bool windowShown_ = false;
+    /// Ends the connections that reach this object before its members go.
+    QObject guard_;
+
+    static constexpr const char* stackingKey = "FloatingDockStacking";
 };

@@ -1,5 +1,7 @@
 #include "desktop/app/render_session/core_messages.h"
 
+#include "desktop/app/log/log_context.h"
+
 namespace {
 
 /// A box shows the first few; the rest are in the log.
@@ -41,5 +43,9 @@ void VornMessages::post(const char* text)
     }
     // Queued also on the GUI thread, because the core holds its message lock.
     QMetaObject::invokeMethod(
-        this, [message = QByteArray(text)] { qCritical("%s", message.constData()); }, Qt::QueuedConnection);
+        this,
+        [message = QByteArray(text)] {
+            QMessageLogger(lumEngineSource, 0, nullptr).critical("%s", message.constData());
+        },
+        Qt::QueuedConnection);
 }

@@ -7,9 +7,9 @@
 
 #include <mutex>
 
-/// Passes the render core's errors on as Qt's critical messages, on the GUI thread, and drops its other messages. The
-/// core calls it from any thread. The first errors since `collectReasons` are also kept, so that a box can say why a
-/// scene could not be read.
+/// Passes the render core's errors on as Qt's critical messages from `lumEngineSource`, on the GUI thread, and drops
+/// its other messages. The core calls it from any thread. The first errors since `collectReasons` are also kept, so
+/// that a box can say why a scene could not be read.
 class VornMessages final : public QObject, public zevMessages {
 public:
     ~VornMessages() override;
