@@ -250,6 +250,10 @@ namespace {
 /// entries or changes what it shows, the completion runs again, as long as the field has the keyboard and holds what
 /// the user typed last, with no list open: so the list shows whenever the entries exist, however late. A list that
 /// was closed (by a key, a click beside it or a choice) stays closed until the next key.
+/// The completer has only the folder listed that the last name of the typed path lies in, and only once it finds
+/// every folder above it: a folder that the user typed past before its entry was listed, as on a busy machine or
+/// with a pasted path, would never be. So the first folder of the typed path that is not listed yet is asked for
+/// each time, and its entries bring the next one.
 class LumListedPaths final : public QObject {
 public:
     LumListedPaths(QCompleter* completer, QFileSystemModel* files, std::function<void(QDir::Filters)> setFilter)
@@ -288,10 +292,12 @@ protected:
 private:
     void typed(const QString& text)
     {
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             typed_.reset();
-        else
-            typed_ = text;
+            return;
+        }
+        typed_ = text;
+        listTypedFolders();
     }
 
     void showHiddenWhenNamed(const QString& text)
@@ -301,10 +307,39 @@ private:
             setFilter_(wanted);
     }
 
+    /// Asks the model for the first folder on the typed path whose entries it has not listed.
+    void listTypedFolders()
+    {
+        const QStringList names = completer_->splitPath(*typed_);
+        QModelIndex folder;
+        for (qsizetype i = 0; i + 1 < names.size(); ++i) {
+            const QModelIndex next = entryNamed(folder, names[i]);
+            if (!next.isValid())
+                break;
+            folder = next;
+        }
+        if (folder.isValid() && files_->isDir(folder) && files_->canFetchMore(folder))
+            files_->fetchMore(folder);
+    }
+
+    QModelIndex entryNamed(const QModelIndex& folder, const QString& name) const
+    {
+        const int role = completer_->completionRole();
+        const Qt::CaseSensitivity sensitivity = completer_->caseSensitivity();
+        for (int row = 0, rows = files_->rowCount(folder); row < rows; ++row)
+            if (const QModelIndex entry = files_->index(row, 0, folder);
+                entry.data(role).toString().compare(name, sensitivity) == 0)
+                return entry;
+        return {};
+    }
+
     void completeAgain()
     {
+        if (!typed_ || !field_ || field_->text() != *typed_)
+            return;
+        listTypedFolders();
         QAbstractItemView* list = completer_->popup();
-        if (!typed_ || !field_ || !field_->hasFocus() || field_->text() != *typed_ || list->isVisible())
+        if (!field_->hasFocus() || list->isVisible())
             return;
         // A new prefix makes the completer look again, and ask the model for the folder it now reaches.
         completer_->setCompletionPrefix(*typed_);

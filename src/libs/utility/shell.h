@@ -47,7 +47,8 @@ public:
     /// entries, as a shell does; the program's own data lies in a hidden folder.
     static bool namesHiddenEntry(const QString& typed);
     /// Has a field that completes typed paths from a file system model show its completions once the model has
-    /// listed them, however late that is, and offer hidden entries while the typed path names one. `setFilter`
+    /// listed them, however late that is, with every folder on the typed path listed, also one that the user typed
+    /// or pasted past before it was, and offer hidden entries while the typed path names one. `setFilter`
     /// changes what the model shows (the model's own setter when empty). Every such field of the program is given it.
     static void completeTypedPaths(QCompleter* completer, std::function<void(QDir::Filters)> setFilter = {});
     /// The same for the name field of a file dialog.

@@ -37,6 +37,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
@@ -58,6 +59,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThread>
 #include <QTranslator>
 #include <QUrl>
 
@@ -498,13 +500,17 @@ TEST_F(RealtimeView, APartDoubleClickedWhileTheSpheresOfTheScenesMaterialsRender
             rendered.insert(id);
     });
     model.startRendering(ids);
-    // The thread's preview holds the view: the scene is its sphere until the run ends.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            zevRT_pick pick;
-            return !app.api().pick(onLeft.x(), onLeft.y(), pick);
-        },
-        20'000));
+    // The thread's preview holds the view: the scene is its sphere until the run ends. That is looked for without
+    // running the event loop, which the spheres that arrive meanwhile can keep busy until the run is over.
+    const auto held = [&] {
+        zevRT_pick pick;
+        return !app.api().pick(onLeft.x(), onLeft.y(), pick);
+    };
+    const QDeadlineTimer deadline(20'000);
+    bool viewHeld = held();
+    for (; !viewHeld && !deadline.hasExpired(); viewHeld = held())
+        QThread::msleep(1);
+    ASSERT_TRUE(viewHeld) << "the spheres never held the view";
     ASSERT_TRUE(model.isRendering());
 
     QSignalSpy edits(app->realtimeContext, &LumRealtimeContext::editMaterial);

@@ -96,15 +96,9 @@ TEST(PathEdits, RefuseWhatNoPathMayHold)
 
 namespace {
 
-/// Types `typed` into a field a letter at a time, as a user does while the folders are listed in the background, and
-/// waits until the field offers `expected` (names joined by commas). Returns what it offered last, or "(none)".
-std::string offeredAfterTyping(QLineEdit& edit, const QString& typed, const std::string& expected)
+/// Waits until a field offers `expected` (names joined by commas). Returns what it offered last, or "(none)".
+std::string offeredOnceListed(QLineEdit& edit, const std::string& expected)
 {
-    edit.clear();
-    for (const QChar letter : typed) {
-        QTest::keyClicks(&edit, letter);
-        QTest::qWait(2);
-    }
     QAbstractItemView* list = edit.completer()->popup();
     std::string offered = "(none)";
     const bool shown = QTest::qWaitFor(
@@ -121,6 +115,27 @@ std::string offeredAfterTyping(QLineEdit& edit, const QString& typed, const std:
     return shown ? expected : offered;
 }
 
+/// Types `typed` into a field a letter at a time, as a user does while the folders are listed in the background, and
+/// waits until the field offers `expected`.
+std::string offeredAfterTyping(QLineEdit& edit, const QString& typed, const std::string& expected)
+{
+    edit.clear();
+    for (const QChar letter : typed) {
+        QTest::keyClicks(&edit, letter);
+        QTest::qWait(2);
+    }
+    return offeredOnceListed(edit, expected);
+}
+
+/// Pastes `pasted` into a field at once, and waits until the field offers `expected`.
+std::string offeredAfterPasting(QLineEdit& edit, const QString& pasted, const std::string& expected)
+{
+    edit.clear();
+    QApplication::clipboard()->setText(pasted);
+    edit.paste();
+    return offeredOnceListed(edit, expected);
+}
+
 /// A home whose program data lies in a hidden folder, as under ".local/share".
 struct HiddenDataFolder {
     HiddenDataFolder()
@@ -131,6 +146,37 @@ struct HiddenDataFolder {
     TemporaryFolder folder;
     const QString base = QString::fromStdString(folder.path());
 };
+
+/// What the name field of a folder dialog that opens at `folder` offers once `enter` has put a path into it, as the
+/// user does into the field, which has the keyboard.
+std::string offeredByFolderDialog(const QString& folder, std::function<std::string(QLineEdit&)> enter)
+{
+    class EnteringShell final : public LumShell {
+    public:
+        explicit EnteringShell(std::function<std::string(QLineEdit&)> enter) : enter_(std::move(enter)) {}
+        int exec(QDialog& dialog) override
+        {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            const testing::AssertionResult active = showActive(dialog);
+            EXPECT_TRUE(active);
+            if (active && name && name->completer()) {
+                name->setFocus();
+                offered = enter_(*name);
+            }
+            return QDialog::Rejected;
+        }
+        std::string offered;
+
+    private:
+        std::function<std::string(QLineEdit&)> enter_;
+    };
+    EnteringShell shell(std::move(enter));
+    QFileDialog dialog(nullptr, "Folder", folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    shell.chooseFiles(dialog);
+    return shell.offered;
+}
 
 } // namespace
 
@@ -157,32 +203,26 @@ TEST(PathEdits, CompleteInsideAHiddenFolderOnceItsNameIsTypedHoweverLateItIsList
         EXPECT_EQ(offeredAfterTyping(edit, home.base + typed, offered), offered) << typed.toStdString();
 
     // The file dialogs' name field too.
-    class TypingShell final : public LumShell {
-    public:
-        explicit TypingShell(QString typed) : typed_(std::move(typed)) {}
-        int exec(QDialog& dialog) override
-        {
-            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-            const testing::AssertionResult active = showActive(dialog);
-            EXPECT_TRUE(active);
-            if (active && name && name->completer()) {
-                // The user types into the dialog's field, which has the keyboard.
-                name->setFocus();
-                offered = offeredAfterTyping(*name, typed_, "Renderings");
-            }
-            return QDialog::Rejected;
-        }
-        std::string offered;
+    EXPECT_EQ(offeredByFolderDialog(home.base,
+                                    [&](QLineEdit& name) {
+                                        return offeredAfterTyping(name, home.base + "/.local/share/Re", "Renderings");
+                                    }),
+              "Renderings");
+}
 
-    private:
-        QString typed_;
-    };
-    TypingShell shell(home.base + "/.local/share/Re");
-    QFileDialog dialog(nullptr, "Folder", home.base);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    shell.chooseFiles(dialog);
-    EXPECT_EQ(shell.offered, "Renderings");
+TEST(PathEdits, CompleteAPathPastedWholeThroughFoldersNotListedYet)
+{
+    // A busy machine may list a folder only after the user has typed on past it; a pasted path passes every folder
+    // before any is listed.
+    const HiddenDataFolder home;
+    const QString pasted = home.base + "/.local/share/Re";
+    LumDirEdit edit;
+    ASSERT_TRUE(showActive(edit));
+    edit.setFocus();
+    EXPECT_EQ(offeredAfterPasting(edit, pasted, "Renderings"), "Renderings");
+    EXPECT_EQ(offeredByFolderDialog(home.base,
+                                    [&](QLineEdit& name) { return offeredAfterPasting(name, pasted, "Renderings"); }),
+              "Renderings");
 }
 
 TEST(PathEdits, CompleteFromTheHomeFolderWhatIsTypedFromIt)
