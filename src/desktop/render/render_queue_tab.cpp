@@ -8,6 +8,7 @@
 #include "desktop/network/render_network_tab.h"
 #include "desktop/render/vr_ftp.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
@@ -538,6 +539,8 @@ LumRenderQueueTab::Outcome LumRenderQueueTab::renderJob(const LumRenderQueueJob&
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The job's window opens clear of the box, so that its button to stop the queue stays in sight.
+    lumHandDownKeepClear(child, *progress);
     child.start(program_, {"-render", "-remove", job.file});
     if (!child.waitForStarted()) {
         log(tr("Cannot start %1 for the queue job %2").arg(program_, job.file));

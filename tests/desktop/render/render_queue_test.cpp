@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -241,6 +242,45 @@ TEST(RenderQueueTab, AJobThatFailsStaysQueued)
     EXPECT_TRUE(std::ranges::any_of(log, [](const LogEntry& entry) {
         return entry.text == "Queue job broken.jpg failed; it stays in the queue";
     })) << (log.isEmpty() ? std::string() : log.last().text.toStdString());
+}
+
+TEST(RenderQueueTab, TellsEachJobWhereItsBoxLiesSoThatTheJobsWindowLeavesTheStopButtonInSight)
+{
+    TestApplication app;
+    const QString folder = QString::fromStdString(app.folder.path());
+    // A stand-in for the program notes what the job is told and renders for a moment.
+    app.folder.write("job.sh", "#!/bin/sh\necho \"$LUMETRA_RENDER_KEEP_CLEAR\" >>\"" + app.folder / "told.txt" +
+                                   "\"\nsleep 0.3\n");
+    std::filesystem::permissions(app.folder / "job.sh", std::filesystem::perms::owner_all);
+    LumRenderQueue queue(folder);
+    for (const char* name : {"a.jpg.ext", "b.jpg.ext"}) {
+        app.folder.write(name, "scene");
+        queue.jobs.append(LumRenderQueueJob(qpath(app.folder, name)));
+    }
+    ASSERT_TRUE(queue.write());
+
+    LumRenderQueueTab tab(folder);
+    tab.setRenderProgram(qpath(app.folder, "job.sh"));
+    tab.show();
+    QRect stop;
+    QTimer look;
+    look.callOnTimeout([&] {
+        for (QPushButton* button : tab.findChildren<QPushButton*>())
+            if (button->text() == "Stop render queue processing" && button->isVisible())
+                stop = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    });
+    look.start(20);
+    tab.processAction();
+    ASSERT_FALSE(stop.isEmpty());
+    const QStringList told = QString::fromStdString(read_file(app.folder / "told.txt")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(told.size(), 2);
+    for (const QString& rect : told) {
+        const QStringList numbers = rect.split(',');
+        ASSERT_EQ(numbers.size(), 4) << rect.toStdString();
+        const QRect box(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+        EXPECT_TRUE(box.contains(stop)) << rect.toStdString() << " leaves out the button at " << stop.x() << ","
+                                        << stop.y();
+    }
 }
 
 TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)
