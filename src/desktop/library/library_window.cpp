@@ -131,7 +131,7 @@ void LumLibraryWindow::open(int which)
     // Showing the dock tells by itself.
     const bool wasVisible = isVisible();
     setVisible(true);
-    raise();
+    bringForward();
     if (wasVisible)
         emit opened();
 }

@@ -149,17 +149,27 @@ void zevQt_win::fit(const QMargins& frame)
     // The status row above the picture at its whole size.
     const QSize row = layout()->itemAt(0)->sizeHint();
     const QSize whole(std::max(row.width(), view_->width()), row.height() + view_->height());
-    const QSize most = room_.size().shrunkBy(frame);
-    QSize size = whole.boundedTo(most);
-    // A scroll bar across one side takes room from the other.
     const int bar = picture_area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, picture_area_);
-    if (size.height() < whole.height())
-        size.setWidth(std::min(most.width(), whole.width() + bar));
-    if (size.width() < whole.width())
-        size.setHeight(std::min(most.height(), whole.height() + bar));
-    QRect place(QPoint(), size.grownBy(frame));
-    place.moveCenter(room_.center());
-    place.moveTopLeft({std::max(place.left(), room_.left()), std::max(place.top(), room_.top())});
+    // The frame's place in `room`, as near `centre` as it lies whole.
+    const auto placeIn = [&](const QRect& room, QPoint centre) {
+        const QSize most = room.size().shrunkBy(frame);
+        // A small picture's window is as large as its layout's least size, which the scrolled area sets.
+        QSize size = whole.expandedTo(minimumSizeHint()).boundedTo(most);
+        // A scroll bar across one side takes room from the other.
+        if (size.height() < whole.height())
+            size.setWidth(std::min(most.width(), whole.width() + bar));
+        if (size.width() < whole.width())
+            size.setHeight(std::min(most.height(), whole.height() + bar));
+        QRect place(QPoint(), size.grownBy(frame));
+        place.moveCenter(centre);
+        place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width())));
+        place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height())));
+        return place;
+    };
+    QRect place = placeIn(room_, room_.center());
+    // The window of a job of the render queue keeps clear of the queue's box, whose button stops the queue.
+    if (const QRect beside = lumRoomClearOfHandedDown(room_, place); beside != room_)
+        place = placeIn(beside, place.center());
     // The inside is placed, not the frame, which the window manager draws around it.
     setGeometry(place.marginsRemoved(frame));
 }

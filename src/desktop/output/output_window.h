@@ -29,7 +29,8 @@ public:
     void restart(const QString& title);
 
     /// Before the window is first shown: puts it whole in the middle of the room for renders on the active window's
-    /// screen (`lumRoomForRenders`), which leaves the title bar and menus of the main window in reach. A picture
+    /// screen (`lumRoomForRenders`), which leaves the title bar and menus of the main window in reach, and beside the
+    /// window that the process which started this render handed down (`lumRoomClearOfHandedDown`). A picture
     /// larger than that room is scrolled in a picture area that fits it, still shown 1:1. Once shown and framed, a
     /// window whose frame proves larger than was taken fits again into that room.
     void place();

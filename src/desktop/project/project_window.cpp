@@ -114,7 +114,7 @@ void LumProjectWindow::open(int type)
     if (type > CurrentPage && type <= Settings && pages_[type])
         tabs_->setCurrentWidget(pages_[type]);
     setVisible(true);
-    raise();
+    bringForward();
     emit opened();
 }
 

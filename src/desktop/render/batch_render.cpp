@@ -152,6 +152,9 @@ private:
     QString stillFile() const;
     bool writtenByTheRun(const QString& file) const;
     static void tellSaved(const QString& text, const QString& path);
+    /// As `tellSaved`, with `inRegion` where the job rendered its region only, which a user who forgot the ticked
+    /// region would otherwise not learn of until the picture was opened.
+    void tellSaved(const QString& text, const QString& inRegion, const QString& path) const;
 
     /// First: a run asked to end before its renderer starts ends as soon as it can.
     LumEndingSignals ending_;
@@ -304,8 +307,9 @@ bool BatchJob::finish()
     if (vr_.vrEnabled)
         return finishVR();
     if (!output_.animation_rendering) {
+        const QString inRegion = tr("Saved render to %1 (render region %2)");
         if (writtenByTheRun(still_))
-            tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved render to %1"), still_);
+            tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved render to %1"), inRegion, still_);
         QStringList passes;
         for (const QString& pass : std::as_const(stillPasses_))
             if (QFileInfo::exists(pass))
@@ -315,7 +319,9 @@ bool BatchJob::finish()
         return true;
     }
     if (!output_.video_output) {
-        tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved frames to %1"), framesFolder().absolutePath());
+        const QString inRegion = tr("Saved frames to %1 (render region %2)");
+        tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved frames to %1"), inRegion,
+                  framesFolder().absolutePath());
         return true;
     }
     if (!makeMovie()) {
@@ -324,7 +330,8 @@ bool BatchJob::finish()
     }
     if (!output_.frames_output)
         removeFrames();
-    tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved movie to %1"),
+    const QString inRegion = tr("Saved movie to %1 (render region %2)");
+    tellSaved(QCoreApplication::translate("LumRenderDialog", "Saved movie to %1"), inRegion,
               framesFolder().absoluteFilePath(QString::fromStdString(output_.video_filename)));
     return true;
 }
@@ -339,6 +346,19 @@ bool BatchJob::writtenByTheRun(const QString& file) const
 void BatchJob::tellSaved(const QString& text, const QString& path)
 {
     std::printf("%s\n", qUtf8Printable(text.arg(QDir::toNativeSeparators(path))));
+    std::fflush(stdout);
+}
+
+void BatchJob::tellSaved(const QString& text, const QString& inRegion, const QString& path) const
+{
+    if (!output_.region_rendering)
+        return tellSaved(text, path);
+    const QString corners = QString("%1, %2 - %3, %4")
+                                .arg(output_.region_sx)
+                                .arg(output_.region_sy)
+                                .arg(output_.region_ex)
+                                .arg(output_.region_ey);
+    std::printf("%s\n", qUtf8Printable(inRegion.arg(QDir::toNativeSeparators(path), corners)));
     std::fflush(stdout);
 }
 

@@ -8,6 +8,7 @@
 #include "desktop/network/render_network_tab.h"
 #include "desktop/render/vr_ftp.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
@@ -453,6 +454,8 @@ void LumRenderQueueTab::processAction()
     QList<LumRenderQueueJob> remaining;
     bool cancelled = false;
     int rendered = 0, failed = 0;
+    // The files of the jobs that rendered only their region: a user who forgot the ticked region learns of it here.
+    QStringList inRegion;
     for (const LumRenderQueueJob& job : std::as_const(queue_.jobs)) {
         if (cancelled || !job.enabled) {
             remaining.append(job);
@@ -460,9 +463,10 @@ void LumRenderQueueTab::processAction()
             QCoreApplication::processEvents();
             continue;
         }
-        // The batch run removes the job file, so its VR settings are read first.
+        // The batch run removes the job file, so its VR settings and its region are read first.
         LumVRSettings vr;
         const bool isVR = job.type == LumRenderQueueJob::VR && readSceneVRSettings(job.file, vr) && vr.vrEnabled;
+        const QString region = readSceneRegion(job.file);
         const Outcome outcome = renderJob(job, progress);
         progress->setValue(++processed);
         QCoreApplication::processEvents();
@@ -478,7 +482,12 @@ void LumRenderQueueTab::processAction()
             ++failed;
             continue;
         }
-        log(tr("Queue result saved to: %1").arg(job.written()));
+        if (region.isEmpty()) {
+            log(tr("Queue result saved to: %1").arg(job.written()));
+        } else {
+            log(tr("Queue result saved to: %1 (render region %2)").arg(job.written(), region));
+            inRegion.append(QFileInfo(job.written()).fileName());
+        }
         ++rendered;
         if (isVR)
             deployVR(job, vr);
@@ -494,7 +503,11 @@ void LumRenderQueueTab::processAction()
     // The job windows have closed by now: the view and the log say that the run is over. A run the user stopped
     // says nothing more.
     if (!cancelled && rendered + failed > 0) {
-        const QString done = tr("Render queue done. Results saved: %1 of %2").arg(rendered).arg(rendered + failed);
+        const QString counted = QString::number(rendered), all = QString::number(rendered + failed);
+        const QString done =
+            inRegion.isEmpty() ? tr("Render queue done. Results saved: %1 of %2").arg(counted, all)
+                               : tr("Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3")
+                                     .arg(counted, all, inRegion.join(", "));
         LumContext::instance()->popupMessage = done;
         log(done);
     }
@@ -515,6 +528,24 @@ bool LumRenderQueueTab::readSceneVRSettings(const QString& jobFile, LumVRSetting
         }
     }
     return false;
+}
+
+QString LumRenderQueueTab::readSceneRegion(const QString& jobFile)
+{
+    // The scene's settings name the region and whether it alone is rendered, one option to a line.
+    static const QRegularExpression option(R"re(^\s*"region_(rendering|sx|sy|ex|ey)"\s+([^,\s]+))re");
+    QFile file(jobFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QMap<QString, QString> values;
+    while (!file.atEnd() && values.size() < 5) {
+        const QRegularExpressionMatch match = option.match(QString::fromUtf8(file.readLine()));
+        if (match.hasMatch())
+            values.insert(match.captured(1), match.captured(2));
+    }
+    if (values.size() < 5 || !QStringList{"on", "true", "1"}.contains(values["rendering"]))
+        return {};
+    return QString("%1, %2 - %3, %4").arg(values["sx"], values["sy"], values["ex"], values["ey"]);
 }
 
 void LumRenderQueueTab::deployVR(const LumRenderQueueJob& job, LumVRSettings& vr)
@@ -538,6 +569,8 @@ LumRenderQueueTab::Outcome LumRenderQueueTab::renderJob(const LumRenderQueueJob&
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The job's window opens clear of the box, so that its button to stop the queue stays in sight.
+    lumHandDownKeepClear(child, *progress);
     child.start(program_, {"-render", "-remove", job.file});
     if (!child.waitForStarted()) {
         log(tr("Cannot start %1 for the queue job %2").arg(program_, job.file));

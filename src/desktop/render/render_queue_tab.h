@@ -44,6 +44,9 @@ public:
 
     /// The VR settings that a job scene file carries; false when it carries none.
     static bool readSceneVRSettings(const QString& jobFile, LumVRSettings& vr);
+    /// The region that a job's scene renders alone, as its corners "left, top - right, bottom" in pixels of the
+    /// picture; empty where the job renders the whole picture.
+    static QString readSceneRegion(const QString& jobFile);
     QTreeWidget* view() const { return view_; }
 
 signals:

@@ -9,10 +9,12 @@
 #include "desktop/timeline/timeline_tree.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/tool_bar.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -152,7 +154,8 @@ void LumTimelineWindow::restoreSettings()
 void LumTimelineWindow::open()
 {
     show(); // which announces `opened`
-    raise();
+    // The wizard opens this window when it adds an animation, and stays in front of it.
+    bringForward();
 }
 
 void LumTimelineWindow::onZoomIn()
@@ -256,6 +259,9 @@ void LumTimelineWindow::placeAnimationWizard()
     place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())));
     place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
     animationWizard->move(place.topLeft());
+    // Centred on a main window lower than the wizard, it would lie over the main window's title bar and menus.
+    if (const QMainWindow* main = lumMainWindowOf(this))
+        lumKeepMenusInReach(*animationWizard, *main);
 }
 
 void LumTimelineWindow::onAnimationWizardFinished(int)

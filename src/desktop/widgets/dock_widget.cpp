@@ -315,6 +315,14 @@ bool LumDockWidget::eventFilter(QObject* watched, QEvent* event)
     return QDockWidget::eventFilter(watched, event);
 }
 
+void LumDockWidget::bringForward()
+{
+    raise();
+    for (QDialog* dialog : findChildren<QDialog*>())
+        if (dialog->isWindow() && dialog->isVisible())
+            dialog->raise();
+}
+
 void LumDockWidget::placeBesideMainWindow(Qt::Edge side)
 {
     auto* main = qobject_cast<QMainWindow*>(parentWidget());

@@ -32,6 +32,10 @@ signals:
     void opened();
 
 protected:
+    /// Raises the window and, over it, the dialogs that were opened from it and are still shown, which a window
+    /// manager keeps in front of it but nothing else does.
+    void bringForward();
+
     /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
     /// where the screen has room for it (on the right or left, or for `Qt::BottomEdge` below), and otherwise over
     /// that corner of the main window's view (the top left, or the bottom left), `overViewInset` inside the view's

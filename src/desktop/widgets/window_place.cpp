@@ -5,14 +5,40 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 /// The room for renders, as "left,top,width,height" on the screen, that a process hands down to those it starts.
 constexpr const char* handedDownRoom = "LUMETRA_RENDER_ROOM";
+/// The frame of a window that the render process's window keeps clear of, in the same form.
+constexpr const char* handedDownKeepClear = "LUMETRA_RENDER_KEEP_CLEAR";
+/// Pixels between a render's window and the window it keeps clear of.
+constexpr int keepClearGap = 8;
+
+QString rectText(const QRect& rect)
+{
+    return QString::asprintf("%d,%d,%d,%d", rect.left(), rect.top(), rect.width(), rect.height());
+}
+
+std::optional<QRect> handedDown(const char* name)
+{
+    const QList<QByteArray> numbers = qgetenv(name).split(',');
+    if (numbers.size() != 4)
+        return std::nullopt;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = numbers[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
+}
 
 } // namespace
 
@@ -144,18 +170,11 @@ QRect lumRoomForRenders(const QScreen& screen, const QMainWindow* main)
             room.setTop(std::min(std::max(lumBelowMenus(*main), inside.top()), room.bottom()));
         return room;
     }
-    const QList<QByteArray> numbers = qgetenv(handedDownRoom).split(',');
-    if (numbers.size() != 4)
+    const std::optional<QRect> given = handedDown(handedDownRoom);
+    if (!given)
         return room;
-    int values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = numbers[i].trimmed().toInt(&ok);
-        if (!ok)
-            return room;
-    }
     // A room on another screen, or one that leaves too little of this one, is not this screen's.
-    const QRect handed = QRect(values[0], values[1], values[2], values[3]).intersected(room);
+    const QRect handed = given->intersected(room);
     return handed.height() >= room.height() / 2 && handed.width() >= room.width() / 2 ? handed : room;
 }
 
@@ -165,6 +184,50 @@ void lumHandDownRoomForRenders(const QMainWindow& main)
     if (!screen)
         return;
     const QRect room = lumRoomForRenders(*screen, &main);
-    qputenv(handedDownRoom,
-            QString::asprintf("%d,%d,%d,%d", room.left(), room.top(), room.width(), room.height()).toLatin1());
+    qputenv(handedDownRoom, rectText(room).toLatin1());
+}
+
+void lumHandDownKeepClear(QProcess& run, const QWidget& window)
+{
+    QProcessEnvironment environment =
+        run.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : run.processEnvironment();
+    environment.insert(handedDownKeepClear, rectText(lumFrameGeometry(window)));
+    run.setProcessEnvironment(environment);
+}
+
+QRect lumRoomClearOfHandedDown(const QRect& room, const QRect& place)
+{
+    const std::optional<QRect> taken = handedDown(handedDownKeepClear);
+    return taken ? lumRoomBeside(room, *taken, place) : room;
+}
+
+QRect lumRoomBeside(const QRect& room, const QRect& taken, const QRect& place)
+{
+    const QRect apart = taken.adjusted(-keepClearGap, -keepClearGap, keepClearGap, keepClearGap);
+    if (!place.intersects(apart) || !room.intersects(apart))
+        return room;
+    const QRect sides[] = {QRect(room.topLeft(), QPoint(room.right(), apart.top() - 1)),
+                           QRect(QPoint(room.left(), apart.bottom() + 1), room.bottomRight()),
+                           QRect(room.topLeft(), QPoint(apart.left() - 1, room.bottom())),
+                           QRect(QPoint(apart.right() + 1, room.top()), room.bottomRight())};
+    // How far `place` moves to lie whole in a side; none where it does not fit there.
+    const auto move = [&](const QRect& side) -> std::optional<int> {
+        if (side.width() < place.width() || side.height() < place.height())
+            return std::nullopt;
+        const int left = std::clamp(place.left(), side.left(), side.right() + 1 - place.width());
+        const int top = std::clamp(place.top(), side.top(), side.bottom() + 1 - place.height());
+        return std::abs(left - place.left()) + std::abs(top - place.top());
+    };
+    const QRect* best = nullptr;
+    std::optional<int> least;
+    for (const QRect& side : sides)
+        if (const std::optional<int> moved = move(side); moved && (!least || *moved < *least)) {
+            best = &side;
+            least = moved;
+        }
+    if (best)
+        return *best;
+    const auto area = [](const QRect& side) { return side.isValid() ? qint64(side.width()) * side.height() : 0; };
+    const QRect& largest = *std::ranges::max_element(sides, {}, area);
+    return area(largest) > 0 ? largest : room;
 }

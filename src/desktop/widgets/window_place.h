@@ -2,6 +2,7 @@
 
 class QByteArray;
 class QMainWindow;
+class QProcess;
 class QRect;
 class QScreen;
 class QWidget;
@@ -43,3 +44,19 @@ QRect lumRoomForRenders(const QScreen& screen, const QMainWindow* main);
 /// Hands the room that `main` leaves to renders, as it lies now, down to the render processes started from now on, so
 /// that their windows leave its title bar and menus in reach as those of this process do.
 void lumHandDownRoomForRenders(const QMainWindow& main);
+
+/// Hands the frame of `window`, as it lies now, down to the render process that `run` starts: its window opens clear
+/// of it (`lumRoomClearOfHandedDown`), so that a box that waits for the render, with the button that stops it, stays in
+/// sight.
+void lumHandDownKeepClear(QProcess& run, const QWidget& window);
+
+/// The part of `room` that a window showing a render, whose frame would lie at `place`, is placed in so as to keep
+/// clear of the window that the process which started this one handed down (`lumHandDownKeepClear`): `room` itself
+/// where none was handed down (`lumRoomBeside`).
+QRect lumRoomClearOfHandedDown(const QRect& room, const QRect& place);
+
+/// The part of `room` where a window whose frame would lie at `place` keeps clear of `taken`, a few pixels apart:
+/// `room` itself where `place` does not cover `taken`; otherwise, of the parts of `room` above, below, left and right
+/// of `taken`, the one that `place` moves into the least among those that hold it whole, or else the largest, where a
+/// window that shows a picture scrolls it.
+QRect lumRoomBeside(const QRect& room, const QRect& taken, const QRect& place);

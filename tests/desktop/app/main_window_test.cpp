@@ -294,6 +294,18 @@ protected:
 
     /// Opens the Animation window with the tool bar's button, as the user does, and gives its Animation Wizard
     /// button; null when either is missing or the window does not show.
+    /// Starts again with a first start's window near the top of the screen, as small as such a window opens; gives the
+    /// screen's available area.
+    QRect restartNearTheTop()
+    {
+        restart(LumStartupOptions{.showSplash = false});
+        window->showNormal();
+        const QRect area = window->screen()->availableGeometry();
+        window->setGeometry(QRect(area.topLeft() + QPoint(2, 40), QSize(800, 534)));
+        QTest::qWait(300);
+        return area;
+    }
+
     QToolButton* openAnimationWindow() const
     {
         QToolButton* animationButton = toolButton("Animation");
@@ -2742,11 +2754,7 @@ TEST_F(MainWindow, TheAnimationWindowOpensClearOfTheRenderButtonOfAnOpenRenderOp
     // A first start's window near the top of the screen, Render options open over it where the user left it, and the
     // Animation window never placed.
     QSettings().remove("LumTimelineWindow.geometry");
-    restart(LumStartupOptions{.showSplash = false});
-    window->showNormal();
-    const QRect area = window->screen()->availableGeometry();
-    window->setGeometry(QRect(area.topLeft() + QPoint(2, 40), QSize(800, 534)));
-    QTest::qWait(300);
+    const QRect area = restartNearTheTop();
     QToolButton* renderButton = toolButton("Render");
     ASSERT_TRUE(renderButton);
     QTest::mouseClick(renderButton, Qt::LeftButton, {}, {8, 8});
@@ -2770,6 +2778,59 @@ TEST_F(MainWindow, TheAnimationWindowOpensClearOfTheRenderButtonOfAnOpenRenderOp
         << "the Animation window at " << place.left() << "," << place.top() << " covers the Render button";
     EXPECT_TRUE(area.contains(place));
     dialog->hide();
+}
+
+TEST_F(MainWindow, TheAnimationWizardOpensBelowTheMenusAndStaysAboveTheAnimationWindowThatItsAnimationOpens)
+{
+    // A first start's window near the top of the screen, lower than the wizard, with the Animation window below it
+    // and a wizard never placed: the wizard reaches down over the Animation window.
+    QSettings().remove("LumAnimationWizard.geometry");
+    QSettings().remove("LumTimelineWindow.geometry");
+    const QRect area = restartNearTheTop();
+    importModel();
+    QToolButton* wizardButton = openAnimationWindow();
+    ASSERT_TRUE(wizardButton);
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeline->isFloating(); }, 5000));
+    QTest::qWait(300);
+    QTest::mouseClick(wizardButton, Qt::LeftButton);
+    auto* wizard = window->findChild<LumAnimationWizard*>();
+    ASSERT_TRUE(wizard && QTest::qWaitForWindowExposed(wizard));
+    QTest::qWait(300);
+    const QRect place = lumFrameGeometry(*wizard), frame = lumFrameGeometry(*window);
+    if (area.height() < place.height() + lumBelowMenus(*window) - area.top())
+        GTEST_SKIP() << "the screen has no room below the menus for the wizard";
+    EXPECT_FALSE(place.intersects(QRect(frame.topLeft(), QPoint(frame.right(), lumBelowMenus(*window) - 1))))
+        << "the wizard lies from " << place.top() << ", the menus end at " << lumBelowMenus(*window);
+    EXPECT_TRUE(area.contains(place));
+
+    // The window system's own stacking decides what lies under the pointer at each button.
+    const auto buttonsInSight = [&](const char* when) {
+        for (QAbstractButton* button : {wizard->cancelButton, wizard->backButton, wizard->nextButton}) {
+            if (!button->isVisible())
+                continue;
+            const QWidget* under = QApplication::widgetAt(button->mapToGlobal(button->rect().center()));
+            EXPECT_EQ(under ? under->window() : nullptr, wizard)
+                << "the wizard's " << button->text().toStdString() << " lies under "
+                << (under ? under->window()->windowTitle().toStdString() : "nothing") << " " << when;
+        }
+    };
+    buttonsInSight("once opened");
+    // Turntable, Next, the model, Next: the animation that this adds opens the Animation window again.
+    auto& types = *static_cast<LumAnimationTypeWidget*>(wizard->pages->widget(LumAnimationWizard::TypePage));
+    QAbstractButton* turntable = types.buttons->button(0);
+    QTest::mouseClick(turntable, Qt::LeftButton, {}, {8, turntable->height() / 2});
+    QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+    QTreeWidget& models =
+        *static_cast<LumAnimationModelWidget*>(wizard->pages->widget(LumAnimationWizard::ModelPage))->tree;
+    QTreeWidgetItem* model = models.topLevelItem(0)->child(0);
+    ASSERT_TRUE(model);
+    QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, models.visualItemRect(model).center());
+    QTest::mouseClick(wizard->nextButton, Qt::LeftButton);
+    ASSERT_EQ(wizard->currentPage(), LumAnimationWizard::PropertiesPage);
+    QTest::qWait(300);
+    buttonsInSight("once the animation was added");
+    wizard->done(0);
 }
 
 TEST_F(MainWindow, TheAnimationWindowOpenedInAMaximizedWindowLeavesTheToolBarAndMenusInReachOnceUnMaximized)

@@ -139,6 +139,28 @@ TEST_F(OutputWindow, OpensWholeInTheMiddleOfTheScreen)
         << placed.x() << "," << placed.y() << " in " << room.width() << " x " << room.height();
 }
 
+TEST_F(OutputWindow, OpensBesideTheWindowThatItsStarterHandedDownWhereItWouldCoverIt)
+{
+    // The render queue's box in the middle of the screen, as a job of the queue is told it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect box(area.center() - QPoint(150, 50), QSize(300, 106));
+    const QByteArray before = qgetenv("LUMETRA_RENDER_KEEP_CLEAR");
+    qputenv("LUMETRA_RENDER_KEEP_CLEAR",
+            QString::asprintf("%d,%d,%d,%d", box.x(), box.y(), box.width(), box.height()).toLatin1());
+    QRect placed;
+    render([&](zevQt_win& window, QPushButton& button) {
+        if (button.text() != "Close")
+            return;
+        placed = window.frameGeometry();
+        button.click();
+    });
+    qputenv("LUMETRA_RENDER_KEEP_CLEAR", before);
+    ASSERT_FALSE(placed.isEmpty());
+    EXPECT_FALSE(placed.intersects(box)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                         << placed.height() << " over the box at " << box.x() << "," << box.y();
+    EXPECT_TRUE(area.contains(placed));
+}
+
 TEST_F(OutputWindow, StopsOnlyWhenConfirmedAndSavesOnlyWhenAsked)
 {
     settings.render_width = settings.render_height = 1500;

@@ -260,6 +260,25 @@ TEST_F(BatchRun, AQueuedStillWithPassesSaysWhereItsPictureWentAndItsPassesBeside
     }
 }
 
+TEST_F(BatchRun, AJobThatRendersItsRegionOnlySaysSoBesideWhereItWent)
+{
+    // A ticked region that the user may have forgotten: a still and a movie of the queue say that they hold it alone.
+    job.region_rendering = true;
+    job.region_sx = 8;
+    job.region_sy = 4;
+    job.region_ex = 24;
+    job.region_ey = 20;
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages << errors;
+    EXPECT_THAT(messages, testing::HasSubstr("Saved render to " + (session.folder / "out/still.png") +
+                                             " (render region 8, 4 - 24, 20)\n"));
+    askForMovie(2, "car.%d.jpg", zevRT_OUTPUT_JPEG);
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages << errors;
+    EXPECT_THAT(messages,
+                testing::HasSubstr("Saved movie to " + job.video_filename + " (render region 8, 4 - 24, 20)\n"));
+}
+
 TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)
 {
     EXPECT_EQ(runBatch({"-nosplash"}), 255);

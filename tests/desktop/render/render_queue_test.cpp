@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -45,6 +46,17 @@ private:
 QString qpath(const TemporaryFolder& folder, const char* name)
 {
     return QString::fromStdString(folder / name);
+}
+
+/// A small job of the scene that `app` has open, written into `folder/out` when it runs.
+zevRT_output_settings smallJob(TestApplication& app)
+{
+    zevRT_output_settings job = *app.render.outputSettings;
+    job.render_folder = app.folder / "out";
+    job.render_width = 32;
+    job.render_height = 24;
+    job.add_to_queue = true;
+    return job;
 }
 
 } // namespace
@@ -148,11 +160,7 @@ TEST(RenderQueueTab, ProcessesTheEnabledJobsFromTheirFrozenScenes)
     ASSERT_TRUE(app.open(red));
     const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
 
-    zevRT_output_settings job = *app.render.outputSettings;
-    job.render_folder = app.folder / "out";
-    job.render_width = 32;
-    job.render_height = 24;
-    job.add_to_queue = true;
+    zevRT_output_settings job = smallJob(app);
     for (const char* name : {"first.png", "second.png"}) {
         job.render_filename = name;
         job.render_output_type = zevRT_OUTPUT_PNG;
@@ -191,6 +199,46 @@ TEST(RenderQueueTab, ProcessesTheEnabledJobsFromTheirFrozenScenes)
     EXPECT_EQ(app->popupMessage, "Render queue done. Results saved: 1 of 1");
     ASSERT_FALSE(app->logContext->entries().isEmpty());
     EXPECT_EQ(app->logContext->entries().last().text, "Render queue done. Results saved: 1 of 1");
+}
+
+TEST(RenderQueueTab, SaysWhichJobsRenderedTheirRegionOnly)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const QString folder = QString::fromStdString(app.api().render_paths()->zsnFilesFolder);
+    zevRT_output_settings job = smallJob(app);
+    job.render_output_type = zevRT_OUTPUT_PNG;
+    for (const bool region : {true, false}) {
+        job.region_rendering = region;
+        job.region_sx = 8;
+        job.region_sy = 4;
+        job.region_ex = 24;
+        job.region_ey = 20;
+        job.render_filename = region ? "region.png" : "whole.png";
+        job.job_filename = QDir(folder).filePath(QString::fromStdString(job.render_filename) + ".ext").toStdString();
+        ASSERT_TRUE(app.api().render_image(job));
+        while (app.api().is_busy())
+            QThread::msleep(20);
+        // The queue takes each job in with the settings that queued it, as the window does.
+        *app.render.outputSettings = job;
+        LumRenderQueueTab(folder).refresh(true);
+    }
+    const WithoutDisplay batchRuns;
+    LumRenderQueueTab tab(folder);
+    tab.refresh(false);
+    ASSERT_EQ(tab.view()->topLevelItemCount(), 2);
+    tab.setRenderProgram(LUMETRA_BIN_DIR "/lumetra4");
+    tab.processAction();
+
+    EXPECT_EQ(app->popupMessage,
+              "Render queue done. Results saved: 2 of 2. Rendered as a render region only: region.png");
+    QStringList saved;
+    for (const LogEntry& entry : app->logContext->entries())
+        if (entry.text.startsWith("Queue result saved to: " + QString::fromStdString(app.folder.path())))
+            saved << entry.text;
+    EXPECT_EQ(saved.join("\n").toStdString(),
+              "Queue result saved to: " + (app.folder / "out/region.png") +
+                  " (render region 8, 4 - 24, 20)\nQueue result saved to: " + (app.folder / "out/whole.png"));
 }
 
 TEST(RenderQueueTab, JobsOfOneSceneInDifferentFormatsAreToldApartByTheirOutputs)
@@ -241,6 +289,45 @@ TEST(RenderQueueTab, AJobThatFailsStaysQueued)
     EXPECT_TRUE(std::ranges::any_of(log, [](const LogEntry& entry) {
         return entry.text == "Queue job broken.jpg failed; it stays in the queue";
     })) << (log.isEmpty() ? std::string() : log.last().text.toStdString());
+}
+
+TEST(RenderQueueTab, TellsEachJobWhereItsBoxLiesSoThatTheJobsWindowLeavesTheStopButtonInSight)
+{
+    TestApplication app;
+    const QString folder = QString::fromStdString(app.folder.path());
+    // A stand-in for the program notes what the job is told and renders for a moment.
+    app.folder.write("job.sh", "#!/bin/sh\necho \"$LUMETRA_RENDER_KEEP_CLEAR\" >>\"" + app.folder / "told.txt" +
+                                   "\"\nsleep 0.3\n");
+    std::filesystem::permissions(app.folder / "job.sh", std::filesystem::perms::owner_all);
+    LumRenderQueue queue(folder);
+    for (const char* name : {"a.jpg.ext", "b.jpg.ext"}) {
+        app.folder.write(name, "scene");
+        queue.jobs.append(LumRenderQueueJob(qpath(app.folder, name)));
+    }
+    ASSERT_TRUE(queue.write());
+
+    LumRenderQueueTab tab(folder);
+    tab.setRenderProgram(qpath(app.folder, "job.sh"));
+    tab.show();
+    QRect stop;
+    QTimer look;
+    look.callOnTimeout([&] {
+        for (QPushButton* button : tab.findChildren<QPushButton*>())
+            if (button->text() == "Stop render queue processing" && button->isVisible())
+                stop = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    });
+    look.start(20);
+    tab.processAction();
+    ASSERT_FALSE(stop.isEmpty());
+    const QStringList told = QString::fromStdString(read_file(app.folder / "told.txt")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(told.size(), 2);
+    for (const QString& rect : told) {
+        const QStringList numbers = rect.split(',');
+        ASSERT_EQ(numbers.size(), 4) << rect.toStdString();
+        const QRect box(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+        EXPECT_TRUE(box.contains(stop)) << rect.toStdString() << " leaves out the button at " << stop.x() << ","
+                                        << stop.y();
+    }
 }
 
 TEST(RenderQueueTab, MovesAndDeletesTheSelectedJobs)

@@ -1117,3 +1117,28 @@ TEST(WindowPlace, ARenderInAProcessWithoutAMainWindowLiesInTheRoomHandedDownToIt
     EXPECT_EQ(lumRoomForRenders(screen, nullptr), own);
     qputenv("LUMETRA_RENDER_ROOM", before);
 }
+
+TEST(WindowPlace, ARendersWindowThatWouldCoverTheWindowHandedDownToItLiesBesideIt)
+{
+    // A 1600 x 900 screen below the menus, the render queue's box where the toolkit centred it over Render options,
+    // and a 640 x 360 job's window centred on the screen, as the tour met them.
+    const QRect room(0, 30, 1600, 870), box(226, 214, 275, 106);
+    const QRect centred(QPoint(), QSize(640, 414));
+    struct Case {
+        const char* what;
+        QRect place, taken, expected;
+    };
+    const Case cases[] = {
+        {"a window clear of the box stays in the whole room", centred.translated(900, 400), box, room},
+        {"the tour's window moves the least: right of the box", centred.translated(480, 258), box,
+         QRect(QPoint(box.right() + 9, room.top()), room.bottomRight())},
+        {"a box at the right leaves the room on its left", centred.translated(480, 258), QRect(1000, 500, 275, 106),
+         QRect(room.topLeft(), QPoint(991, room.bottom()))},
+        {"a window too large to lie whole beside it takes the largest side", QRect(100, 60, 1400, 800), box,
+         QRect(QPoint(box.right() + 9, room.top()), room.bottomRight())},
+        {"a box on another screen is not in the way", centred.translated(480, 258), box.translated(3000, 0), room},
+        {"a box that fills the room leaves the room as it is", centred.translated(480, 258), room, room},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(lumRoomBeside(room, test.taken, test.place), test.expected) << test.what;
+}

@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>已在旁边保存通道：%1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>渲染图已保存到 %1（渲染区域 %2）</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>已将帧保存到 %1（渲染区域 %2）</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>影片已保存到 %1（渲染区域 %2）</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6968,6 +6980,14 @@ Please make sure there is write permissions to
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>渲染队列已完成。已保存的结果：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>队列结果已保存到：%1（渲染区域 %2）</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>渲染队列已完成。已保存的结果：%1 / %2。仅渲染了渲染区域：%3</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>Průchody uloženy vedle něj: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>Render uložen do %1 (oblast renderu %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>Snímky uloženy do %1 (oblast renderu %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>Video uloženo do %1 (oblast renderu %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6972,6 +6984,14 @@ Zkontrolujte prosím oprávnění k zápisu do
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>Fronta renderování je hotová. Uložené výsledky: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>Výsledek fronty uložen do: %1 (oblast renderu %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>Fronta renderování je hotová. Uložené výsledky: %1 z %2. Vyrenderována jen oblast renderu: %3</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>Durchgänge daneben gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>Rendering gespeichert unter %1 (Renderbereich %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>Einzelbilder gespeichert unter %1 (Renderbereich %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>Film gespeichert unter %1 (Renderbereich %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6970,6 +6982,14 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>Render-Warteschlange fertig. Gespeicherte Ergebnisse: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>Ergebnis der Warteschlange gespeichert unter: %1 (Renderbereich %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>Render-Warteschlange fertig. Gespeicherte Ergebnisse: %1 von %2. Nur als Renderbereich gerendert: %3</translation>
     </message>
 </context>
 <context>

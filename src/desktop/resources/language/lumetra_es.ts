@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>Pases guardados a su lado: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>Render guardado en %1 (región de render %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>Fotogramas guardados en %1 (región de render %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>Película guardada en %1 (región de render %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6970,6 +6982,14 @@ Compruebe que hay permiso de escritura en
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>Cola de render terminada. Resultados guardados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>Resultado de la cola guardado en: %1 (región de render %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>Cola de render terminada. Resultados guardados: %1 de %2. Renderizado solo como región de render: %3</translation>
     </message>
 </context>
 <context>

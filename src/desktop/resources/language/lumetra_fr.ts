@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>Passes enregistrées à côté&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>Rendu enregistré dans %1 (région de rendu %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>Images enregistrées dans %1 (région de rendu %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>Vidéo enregistrée dans %1 (région de rendu %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -3990,7 +4002,7 @@ Veuillez vérifier les autorisations du dossier et l&apos;espace libre.</transla
     </message>
     <message>
         <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
-        <translation>« Copier les fichiers » place la scène dans le dossier Scènes, les images d'environnement dans la bibliothèque Environnements et toute autre image, un arrière-plan aussi, dans la bibliothèque Textures.</translation>
+        <translation>« Copier les fichiers » place la scène dans le dossier Scènes, les images d&apos;environnement dans la bibliothèque Environnements et toute autre image, un arrière-plan aussi, dans la bibliothèque Textures.</translation>
     </message>
     <message>
         <source>Copy files</source>
@@ -6970,6 +6982,14 @@ Vérifiez les autorisations d&apos;écriture sur
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>File d&apos;attente de rendu terminée. Résultats enregistrés : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>Résultat de la file d&apos;attente enregistré dans&#xa0;: %1 (région de rendu %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>File d&apos;attente de rendu terminée. Résultats enregistrés : %1 sur %2. Rendu seulement comme région de rendu : %3</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>Passaggi salvati accanto: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>Rendering salvato in %1 (regione di rendering %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>Fotogrammi salvati in %1 (regione di rendering %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>Video salvato in %1 (regione di rendering %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -3990,7 +4002,7 @@ Verificare i permessi della cartella e lo spazio libero.</translation>
     </message>
     <message>
         <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
-        <translation>«Copia file» mette la scena nella cartella Scene, le immagini d'ambiente nella libreria Ambienti e ogni altra immagine, anche un backplate, nella libreria Texture.</translation>
+        <translation>«Copia file» mette la scena nella cartella Scene, le immagini d&apos;ambiente nella libreria Ambienti e ogni altra immagine, anche un backplate, nella libreria Texture.</translation>
     </message>
     <message>
         <source>Copy files</source>
@@ -6970,6 +6982,14 @@ Verificare di avere i permessi di scrittura su
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>Coda di rendering completata. Risultati salvati: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>Risultato della coda salvato in: %1 (regione di rendering %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>Coda di rendering completata. Risultati salvati: %1 di %2. Renderizzato solo come regione di rendering: %3</translation>
     </message>
 </context>
 <context>

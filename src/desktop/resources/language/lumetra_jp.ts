@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>パスを隣に保存しました: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>レンダリング結果を %1 に保存しました (レンダリング領域 %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>フレームを %1 に保存しました (レンダリング領域 %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>ムービーを %1 に保存しました (レンダリング領域 %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6968,6 +6980,14 @@ Please make sure there is write permissions to
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>レンダー キューが完了しました。保存された結果: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>キューの結果の保存先: %1 (レンダリング領域 %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>レンダー キューが完了しました。保存された結果: %1 / %2。レンダリング領域のみをレンダリング: %3</translation>
     </message>
 </context>
 <context>

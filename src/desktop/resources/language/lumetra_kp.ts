@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>패스를 옆에 저장했습니다: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>렌더링을 %1에 저장했습니다 (렌더링 영역 %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>프레임을 %1에 저장했습니다 (렌더링 영역 %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>동영상을 %1에 저장했습니다 (렌더링 영역 %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -3990,7 +4002,7 @@ Please check the folder&apos;s permissions and free space.</source>
     </message>
     <message>
         <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
-        <translation>'파일 복사'는 장면을 '장면' 폴더에, 환경 이미지를 '환경' 라이브러리에, 그 밖의 모든 이미지는 백플레이트까지 '텍스처' 라이브러리에 넣습니다.</translation>
+        <translation>&apos;파일 복사&apos;는 장면을 &apos;장면&apos; 폴더에, 환경 이미지를 &apos;환경&apos; 라이브러리에, 그 밖의 모든 이미지는 백플레이트까지 &apos;텍스처&apos; 라이브러리에 넣습니다.</translation>
     </message>
     <message>
         <source>Copy files</source>
@@ -6968,6 +6980,14 @@ Please make sure there is write permissions to
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>렌더링 대기열 완료. 저장된 결과: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>대기열 결과를 저장한 위치: %1 (렌더링 영역 %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>렌더링 대기열 완료. 저장된 결과: %1 / %2. 렌더링 영역만 렌더링함: %3</translation>
     </message>
 </context>
 <context>

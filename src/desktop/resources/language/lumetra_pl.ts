@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>Zapisano obok przebiegi: %1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>Zapisano render w %1 (region renderowania %2)</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>Zapisano klatki w %1 (region renderowania %2)</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>Zapisano film w %1 (region renderowania %2)</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6972,6 +6984,14 @@ Upewnij się, że masz uprawnienia do zapisu w
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>Kolejka renderowania zakończona. Zapisane wyniki: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>Wynik kolejki zapisano w: %1 (region renderowania %2)</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>Kolejka renderowania zakończona. Zapisane wyniki: %1 z %2. Wyrenderowano tylko region renderowania: %3</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,18 @@
         <source>Saved passes beside it: %1</source>
         <translation>已在旁邊儲存通道：%1</translation>
     </message>
+    <message>
+        <source>Saved render to %1 (render region %2)</source>
+        <translation>算圖已儲存至 %1（算圖區域 %2）</translation>
+    </message>
+    <message>
+        <source>Saved frames to %1 (render region %2)</source>
+        <translation>已將影格儲存到 %1（算圖區域 %2）</translation>
+    </message>
+    <message>
+        <source>Saved movie to %1 (render region %2)</source>
+        <translation>影片已儲存至 %1（算圖區域 %2）</translation>
+    </message>
 </context>
 <context>
     <name>LocalConnection</name>
@@ -6968,6 +6980,14 @@ Please make sure there is write permissions to
     <message>
         <source>Render queue done. Results saved: %1 of %2</source>
         <translation>算圖佇列已完成。已儲存的結果：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Queue result saved to: %1 (render region %2)</source>
+        <translation>佇列結果已儲存至：%1（算圖區域 %2）</translation>
+    </message>
+    <message>
+        <source>Render queue done. Results saved: %1 of %2. Rendered as a render region only: %3</source>
+        <translation>算圖佇列已完成。已儲存的結果：%1 / %2。僅算圖了算圖區域：%3</translation>
     </message>
 </context>
 <context>
