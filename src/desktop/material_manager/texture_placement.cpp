@@ -11,6 +11,10 @@
 #include "desktop/material_manager/material_manager.h"
 #include "engine_api/api.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace {
 
 /// Of a cylinder's circumference and height, so that a picture as wide as it is high keeps its shape on a model.
@@ -44,6 +48,55 @@ zevShader* counterpart(const zevRT_shader_params& mine, const zevRT_shader_param
         }
     }
     return nullptr;
+}
+
+/// Where a point of the world lies in the view's picture, in pixels; none behind the eye.
+std::optional<std::pair<double, double>> rasterOf(const zevScene& scene, const zevVector& point)
+{
+    const double homogeneous[] = {point.x, point.y, point.z, 1};
+    double raster[4];
+    scene.view.world_to_raster.transform_wpos(homogeneous, raster);
+    if (!(raster[3] > 0))
+        return std::nullopt;
+    return std::pair(raster[0] / raster[3], raster[2] / raster[3]);
+}
+
+/// Pixels of the view over which a box may show, the one under its middle first, then the others by their distance
+/// from it, on a grid of at most `across` x `across` pixels over the part of the picture that the box covers.
+std::vector<std::pair<int, int>> pixelsNearestTheMiddle(const zevScene& scene, const zevBox& box, int across = 48)
+{
+    const int width = scene.options.width, height = scene.options.height;
+    if (width <= 0 || height <= 0 || box.is_empty())
+        return {};
+    double left = width, right = 0, top = height, bottom = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const auto pixel = rasterOf(scene, box.corner(corner));
+        if (!pixel) {
+            // The box reaches behind the eye: it may show anywhere.
+            left = top = 0, right = width, bottom = height;
+            break;
+        }
+        left = std::min(left, pixel->first), right = std::max(right, pixel->first);
+        top = std::min(top, pixel->second), bottom = std::max(bottom, pixel->second);
+    }
+    const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(width - 1, int(std::ceil(right)));
+    const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height - 1, int(std::ceil(bottom)));
+    if (x0 > x1 || y0 > y1)
+        return {};
+
+    const auto middle = rasterOf(scene, box.center()).value_or(std::pair((x0 + x1) / 2.0, (y0 + y1) / 2.0));
+    const int mx = std::clamp(int(middle.first), x0, x1), my = std::clamp(int(middle.second), y0, y1);
+    const int step = std::max(1, std::max(x1 - x0, y1 - y0) / across);
+    std::vector<std::pair<int, int>> pixels{{mx, my}};
+    for (int y = y0; y <= y1; y += step)
+        for (int x = x0; x <= x1; x += step)
+            pixels.emplace_back(x, y);
+    const auto distance = [&](const std::pair<int, int>& p) {
+        return (p.first - mx) * (p.first - mx) + (p.second - my) * (p.second - my);
+    };
+    std::stable_sort(pixels.begin(), pixels.end(),
+                     [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+    return pixels;
 }
 
 } // namespace
@@ -125,12 +178,21 @@ bool zevMaterial_manager::placeTextureAtImagePoint(zevMaterial_texture* layer, i
 void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
 {
     zevBox bounds;
-    if (objectId_ == -1 || !zev_object_from_id(scene(), objectId_) ||
+    if (!current_ || objectId_ == -1 || !zev_object_from_id(scene(), objectId_) ||
         !context_->sceneModel->objectBounds(objectId_, bounds))
         return;
-    int x = 0, y = 0;
-    if (zev_pixel_location(scene(), bounds.center(), x, y))
-        moveTextureToImagePoint(layer, x, y);
+    // The middle of a part is often hidden, by another part in front of it or, in a hollow part, by its own far
+    // side: the texture goes to the pixel that shows the part nearest to it, so that it lies where the user sees it.
+    context_->sceneModel->applyCommands();
+    for (const auto& [x, y] : pixelsNearestTheMiddle(scene(), bounds)) {
+        zevRT_pick pick;
+        if (!context_->sceneModel->pickHit(x, y, pick) || pick.ray->material != current_->material)
+            continue;
+        if (pick.object_id == objectId_ || (pick.ray->object && pick.ray->object->id == objectId_)) {
+            moveTextureToImagePoint(layer, x, y);
+            return;
+        }
+    }
 }
 
 void zevMaterial_manager::resetTexturePlacement(zevMaterial_texture* layer)
