@@ -1887,13 +1887,6 @@ Veuillez indiquer un autre nom.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>De %1 à %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -3990,7 +3983,7 @@ Veuillez vérifier les autorisations du dossier et l&apos;espace libre.</transla
     </message>
     <message>
         <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
-        <translation>« Copier les fichiers » place la scène dans le dossier Scènes, les images d'environnement dans la bibliothèque Environnements et toute autre image, un arrière-plan aussi, dans la bibliothèque Textures.</translation>
+        <translation>« Copier les fichiers » place la scène dans le dossier Scènes, les images d&apos;environnement dans la bibliothèque Environnements et toute autre image, un arrière-plan aussi, dans la bibliothèque Textures.</translation>
     </message>
     <message>
         <source>Copy files</source>
@@ -5197,6 +5190,21 @@ Veuillez vérifier les autorisations.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Maj + clic gauche + glisser pour pivoter par pas de 15 degrés</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Au moins %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Au plus %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 à %2</translation>
     </message>
 </context>
 <context>

@@ -1887,13 +1887,6 @@ Specificare un altro nome.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Da %1 a %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -3990,7 +3983,7 @@ Verificare i permessi della cartella e lo spazio libero.</translation>
     </message>
     <message>
         <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
-        <translation>«Copia file» mette la scena nella cartella Scene, le immagini d'ambiente nella libreria Ambienti e ogni altra immagine, anche un backplate, nella libreria Texture.</translation>
+        <translation>«Copia file» mette la scena nella cartella Scene, le immagini d&apos;ambiente nella libreria Ambienti e ogni altra immagine, anche un backplate, nella libreria Texture.</translation>
     </message>
     <message>
         <source>Copy files</source>
@@ -5197,6 +5190,21 @@ Verificare i permessi.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Maiusc+trascina con tasto sinistro per ruotare a scatti di 15 gradi</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Almeno %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Al massimo %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Da %1 a %2</translation>
     </message>
 </context>
 <context>

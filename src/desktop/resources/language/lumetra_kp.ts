@@ -1887,13 +1887,6 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>%1부터 %2까지</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -3990,7 +3983,7 @@ Please check the folder&apos;s permissions and free space.</source>
     </message>
     <message>
         <source>Copy files puts the scene into the Scenes folder, environment images into the Environments library and every other picture, a backplate too, into the Textures library.</source>
-        <translation>'파일 복사'는 장면을 '장면' 폴더에, 환경 이미지를 '환경' 라이브러리에, 그 밖의 모든 이미지는 백플레이트까지 '텍스처' 라이브러리에 넣습니다.</translation>
+        <translation>&apos;파일 복사&apos;는 장면을 &apos;장면&apos; 폴더에, 환경 이미지를 &apos;환경&apos; 라이브러리에, 그 밖의 모든 이미지는 백플레이트까지 &apos;텍스처&apos; 라이브러리에 넣습니다.</translation>
     </message>
     <message>
         <source>Copy files</source>
@@ -5197,6 +5190,21 @@ Please check permissions.</source>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+왼쪽 버튼 끌기로 15도 단위 회전</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>%1 이상</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>%1 이하</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1부터 %2까지</translation>
     </message>
 </context>
 <context>
