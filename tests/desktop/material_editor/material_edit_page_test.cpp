@@ -883,7 +883,9 @@ TEST_F(MaterialEditPage, ANewLabelOnAPartWhoseMiddleIsCoveredLiesInSightAndAnUnd
         )",
                                                           cover.x, cover.y, cover.z)}));
     zevMaterial_manager& manager = *app->materialManager;
+    // The part's own pixel at the point; no thumbnail in the making may hold the view meanwhile.
     const auto shows = [&](const zevVector& point) {
+        model.stopRendering();
         int x = 0, y = 0, objectId = -1, materialId = -1;
         return zev_pixel_location(*app.api().scene(), point, x, y) &&
                app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13;
