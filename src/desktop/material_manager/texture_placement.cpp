@@ -11,6 +11,10 @@
 #include "desktop/material_manager/material_manager.h"
 #include "engine_api/api.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace {
 
 /// Of a cylinder's circumference and height, so that a picture as wide as it is high keeps its shape on a model.
@@ -44,6 +48,85 @@ zevShader* counterpart(const zevRT_shader_params& mine, const zevRT_shader_param
         }
     }
     return nullptr;
+}
+
+/// Where a point of the world lies in the view's picture, in pixels; none behind the eye.
+std::optional<std::pair<double, double>> rasterOf(const zevScene& scene, const zevVector& point)
+{
+    const double homogeneous[] = {point.x, point.y, point.z, 1};
+    double raster[4];
+    scene.view.world_to_raster.transform_wpos(homogeneous, raster);
+    if (!(raster[3] > 0))
+        return std::nullopt;
+    return std::pair(raster[0] / raster[3], raster[2] / raster[3]);
+}
+
+/// A grid of pixels over the part of the view that a box covers, at most `across` x `across` of them, and the pixel
+/// under the box's middle.
+struct PixelGrid {
+    int x0 = 0, y0 = 0, columns = 0, rows = 0, step = 1;
+    std::pair<int, int> middle;
+
+    std::pair<int, int> pixel(int column, int row) const { return {x0 + column * step, y0 + row * step}; }
+};
+
+std::optional<PixelGrid> gridOver(const zevScene& scene, const zevBox& box, int across = 48)
+{
+    const int width = scene.options.width, height = scene.options.height;
+    if (width <= 0 || height <= 0 || box.is_empty())
+        return std::nullopt;
+    double left = width, right = 0, top = height, bottom = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const auto pixel = rasterOf(scene, box.corner(corner));
+        if (!pixel) {
+            // The box reaches behind the eye: it may show anywhere.
+            left = top = 0, right = width, bottom = height;
+            break;
+        }
+        left = std::min(left, pixel->first), right = std::max(right, pixel->first);
+        top = std::min(top, pixel->second), bottom = std::max(bottom, pixel->second);
+    }
+    const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(width - 1, int(std::ceil(right)));
+    const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height - 1, int(std::ceil(bottom)));
+    if (x0 > x1 || y0 > y1)
+        return std::nullopt;
+    PixelGrid grid{.x0 = x0, .y0 = y0, .step = std::max(1, std::max(x1 - x0, y1 - y0) / across)};
+    grid.columns = (x1 - x0) / grid.step + 1;
+    grid.rows = (y1 - y0) / grid.step + 1;
+    const auto middle = rasterOf(scene, box.center()).value_or(std::pair((x0 + x1) / 2.0, (y0 + y1) / 2.0));
+    grid.middle = {std::clamp(int(middle.first), x0, x1), std::clamp(int(middle.second), y0, y1)};
+    return grid;
+}
+
+/// Of the cells that `shown` marks, the one farthest from every unmarked cell and from the grid's edge, the one nearest
+/// the middle among equals: the middle of the largest patch.
+std::optional<std::pair<int, int>> deepestCell(const PixelGrid& grid, const std::vector<char>& shown)
+{
+    const auto isShown = [&](int column, int row) {
+        return column >= 0 && row >= 0 && column < grid.columns && row < grid.rows &&
+               shown[size_t(row) * grid.columns + column];
+    };
+    std::optional<std::pair<int, int>> best;
+    int bestDepth = 0;
+    long bestDistance = 0;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (!isShown(column, row))
+                continue;
+            int depth = 1;
+            for (bool inside = true; inside; depth += inside) {
+                for (int d = -depth; d <= depth && inside; ++d)
+                    inside = isShown(column + d, row - depth) && isShown(column + d, row + depth) &&
+                             isShown(column - depth, row + d) && isShown(column + depth, row + d);
+            }
+            const auto [x, y] = grid.pixel(column, row);
+            const long distance = long(x - grid.middle.first) * (x - grid.middle.first) +
+                                  long(y - grid.middle.second) * (y - grid.middle.second);
+            if (!best || depth > bestDepth || (depth == bestDepth && distance < bestDistance))
+                best = {x, y}, bestDepth = depth, bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -125,12 +208,33 @@ bool zevMaterial_manager::placeTextureAtImagePoint(zevMaterial_texture* layer, i
 void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
 {
     zevBox bounds;
-    if (objectId_ == -1 || !zev_object_from_id(scene(), objectId_) ||
+    if (!current_ || objectId_ == -1 || !zev_object_from_id(scene(), objectId_) ||
         !context_->sceneModel->objectBounds(objectId_, bounds))
         return;
-    int x = 0, y = 0;
-    if (zev_pixel_location(scene(), bounds.center(), x, y))
-        moveTextureToImagePoint(layer, x, y);
+    // The middle of a part is often hidden, by another part in front of it or, in a hollow part, by its own far
+    // side: then the texture goes to the middle of the largest patch of the part that the view shows, so that it lies
+    // where the user sees it.
+    context_->sceneModel->applyCommands();
+    const auto showsPart = [&](int x, int y) {
+        zevRT_pick pick;
+        return context_->sceneModel->pickHit(x, y, pick) && pick.ray->material == current_->material &&
+               (pick.object_id == objectId_ || (pick.ray->object && pick.ray->object->id == objectId_));
+    };
+    const std::optional<PixelGrid> grid = gridOver(scene(), bounds);
+    if (!grid)
+        return;
+    if (showsPart(grid->middle.first, grid->middle.second)) {
+        moveTextureToImagePoint(layer, grid->middle.first, grid->middle.second);
+        return;
+    }
+    std::vector<char> shown(size_t(grid->columns) * grid->rows);
+    for (int row = 0; row < grid->rows; ++row)
+        for (int column = 0; column < grid->columns; ++column) {
+            const auto [x, y] = grid->pixel(column, row);
+            shown[size_t(row) * grid->columns + column] = showsPart(x, y);
+        }
+    if (const auto pixel = deepestCell(*grid, shown))
+        moveTextureToImagePoint(layer, pixel->first, pixel->second);
 }
 
 void zevMaterial_manager::resetTexturePlacement(zevMaterial_texture* layer)

@@ -2,6 +2,7 @@
 
 #include "desktop/widgets/expression.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QIntValidator>
 #include <QLocale>
@@ -32,7 +33,29 @@ QString stripZeros(QString text)
     return text;
 }
 
+/// Shows a field's range as its tool tip where the field has none of its own; true when the event was taken.
+bool showRangeToolTip(QWidget* field, QEvent* event, const QString& range)
+{
+    if (event->type() != QEvent::ToolTip || !field->toolTip().isEmpty() || range.isEmpty())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), range, field);
+    return true;
+}
+
 } // namespace
+
+QString lumRangeToolTip(double minimum, double maximum, const std::function<QString(double)>& number)
+{
+    constexpr double unbounded = 1e6;
+    const bool low = minimum > -unbounded, high = maximum < unbounded;
+    if (low && high)
+        return QCoreApplication::translate("LumNumberRange", "From %1 to %2").arg(number(minimum), number(maximum));
+    if (low)
+        return QCoreApplication::translate("LumNumberRange", "At least %1").arg(number(minimum));
+    if (high)
+        return QCoreApplication::translate("LumNumberRange", "At most %1").arg(number(maximum));
+    return {};
+}
 
 QString stripTrailingZeros(QString text)
 {
@@ -53,6 +76,18 @@ LumDoubleEdit::LumDoubleEdit(QWidget* parent, float* value, double minimum, doub
 void LumDoubleEdit::setDecimals(int decimals)
 {
     decimals_ = baseDecimals_ = decimals;
+}
+
+QString LumDoubleEdit::rangeText() const
+{
+    return lumRangeToolTip(minimum_, maximum_, [this](double value) {
+        return stripTrailingZeros(numberLocale().toString(value, 'f', decimals_));
+    });
+}
+
+bool LumDoubleEdit::event(QEvent* event)
+{
+    return showRangeToolTip(this, event, rangeText()) || QLineEdit::event(event);
 }
 
 void LumDoubleEdit::updateValue()
@@ -110,6 +145,16 @@ LumIntegerEdit::LumIntegerEdit(QWidget* parent, int minimum, int maximum, int* v
     setValidator(new QIntValidator(-2147483647, 2147483647, this));
     updateValue();
     connect(this, &QLineEdit::editingFinished, this, &LumIntegerEdit::myEditingFinished);
+}
+
+QString LumIntegerEdit::rangeText() const
+{
+    return lumRangeToolTip(minimum_, maximum_, [](double value) { return QString::number(qint64(value)); });
+}
+
+bool LumIntegerEdit::event(QEvent* event)
+{
+    return showRangeToolTip(this, event, rangeText()) || QLineEdit::event(event);
 }
 
 void LumIntegerEdit::updateValue()
@@ -183,14 +228,10 @@ void LumDoubleSpinBox::fixup(QString& text) const
 
 QString LumDoubleSpinBox::rangeText() const
 {
-    return tr("From %1 to %2").arg(textFromValue(minimum()), textFromValue(maximum()));
+    return lumRangeToolTip(minimum(), maximum(), [this](double value) { return textFromValue(value); });
 }
 
 bool LumDoubleSpinBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), rangeText(), this);
-        return true;
-    }
-    return QDoubleSpinBox::event(event);
+    return showRangeToolTip(this, event, rangeText()) || QDoubleSpinBox::event(event);
 }

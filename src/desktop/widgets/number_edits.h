@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 
 // Number fields bound to a variable of their owner, which must outlive them. `updateValue()` shows the variable;
@@ -11,6 +12,11 @@
 
 /// Removes zeros after a decimal separator, then a separator left at the end.
 QString stripTrailingZeros(QString text);
+
+/// The tool tip of a number field that takes values from `minimum` to `maximum`, each shown by `number`: "From -10 to
+/// 10", or only the end that binds ("At least 0.01"); an end a million or more away from 0 binds nothing that anyone
+/// types, and a field that only such ends bind has no tool tip.
+QString lumRangeToolTip(double minimum, double maximum, const std::function<QString(double)>& number);
 
 /// A float field that also takes expressions such as "2*pi". Shows the system locale's numbers without group
 /// separators and with as many decimals as were last typed (at least the base decimals, 3).
@@ -22,6 +28,9 @@ public:
     /// Sets the shown and the base decimals; takes effect at the next `updateValue()`.
     void setDecimals(int decimals);
 
+    /// The range that a typed number is clamped to, as its tool tip names it unless the field has one of its own.
+    QString rangeText() const;
+
 signals:
     void valueUpdated();
 
@@ -29,6 +38,9 @@ public slots:
     void updateValue();
     void resetValue();
     void myEditingFinished();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     double minimum_;
@@ -45,6 +57,9 @@ class LumIntegerEdit : public QLineEdit {
 public:
     LumIntegerEdit(QWidget* parent, int minimum, int maximum, int* value);
 
+    /// As for `LumDoubleEdit`.
+    QString rangeText() const;
+
 signals:
     void valueUpdated();
 
@@ -52,6 +67,9 @@ public slots:
     void updateValue();
     void resetValue();
     void myEditingFinished();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     int initialValue_;
@@ -72,7 +90,7 @@ public:
     QValidator::State validate(QString& text, int& position) const override;
     void fixup(QString& text) const override;
 
-    /// "From -10 to 10", in the field's own numbers.
+    /// "From -10 to 10", in the field's own numbers (`lumRangeToolTip`).
     QString rangeText() const;
 
 protected:

@@ -60,6 +60,8 @@ Projection::Coordinate Image_texture::step_in_picture(Projection::Coordinate ste
 
 std::optional<zevImage_lookup> Image_texture::locate(const Projection& projection, const zevOptions& options) const
 {
+    if (projection.unplaced())
+        return std::nullopt;
     const auto [raw_u, raw_v] = projection.coordinate();
     const auto [right, up] = step_in_picture({raw_u - shift_u - 0.5, raw_v - shift_v - 0.5}, options);
     const bool inside = wrap ? std::isfinite(right + up) : std::abs(right) <= 0.5 && std::abs(up) <= 0.5;

@@ -42,6 +42,10 @@ public:
     /// Whether the side that is seen faces the projection; for a mapping that wraps the model, the outside.
     bool faces_viewer() const;
 
+    /// A placed projection that was never placed, whose placement is the identity: it would lay the picture across
+    /// the plane through the model's origin, where nobody put it, so it shows nowhere.
+    bool unplaced() const { return mapping_ == Mapping::Placed && placement_.is_identity(); }
+
     /// Whether a placed projection reaches the hit: within `depth` of its plane (0 is no limit), on a face that turns
     /// no further from it than `steepest_placed_face`, and not on the outside of a face that turns away from it, such
     /// as the far side of a closed part, where the picture would read mirrored through the part. The inner side of a

@@ -1,5 +1,6 @@
 #include "desktop/material_editor/material_edit_page.h"
 
+#include "core/scene/camera.h"
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/text.h"
 #include "core/scene/shading/material.h"
@@ -864,6 +865,69 @@ TEST_F(MaterialEditPage, ANewLabelLiesOnTheMiddleOfItsPartAndAClickPlacesOneOpen
     emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
     EXPECT_FALSE(manager.labels.front().projection == before);
     app->realtimeContext->clearClickMode();
+}
+
+// As a user met it: the middle of the part lay behind another part, so the new label stayed unplaced, at the model's
+// origin, where the view did not show it; after the click that placed it was undone, the label seemed gone, yet every
+// render showed it there. A new label now lies where the part shows nearest its middle, and an undo of its placing
+// gives that place back, on the part and in sight.
+TEST_F(MaterialEditPage, ANewLabelOnAPartWhoseMiddleIsCoveredLiesInSightAndAnUndoOfItsPlacingKeepsItThere)
+{
+    zevVector eye, direction, up;
+    zev_camera_get(*app.api().scene())->get_position_direction_up(eye, direction, up);
+    const zevVector cover = eye * 0.3;
+    ASSERT_TRUE(app.open(SceneText{.contents = part("paint", 13, 0, R"("zev_plastic" { "roughness" 0.1 })") +
+                                               zev_format(R"(object "cover" { id 14
+        geometry "triangles" { "vertices" [ -0.2 -0.2 0, -0.2 0.2 0, 0.2 0.2 0, 0.2 -0.2 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "cover" { surface "zev_plastic" {} } translate %f %f %f }
+        )",
+                                                          cover.x, cover.y, cover.z)}));
+    zevMaterial_manager& manager = *app->materialManager;
+    // The part's own pixel at the point; no thumbnail in the making may hold the view meanwhile.
+    const auto shows = [&](const zevVector& point) {
+        model.stopRendering();
+        int x = 0, y = 0, objectId = -1, materialId = -1;
+        return zev_pixel_location(*app.api().scene(), point, x, y) &&
+               app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13;
+    };
+    ASSERT_FALSE(shows({0, 0, 0})) << "the cover hides the middle of the part";
+    // The point of the part that the middle of the picture lies on.
+    const auto labelMiddle = [&] {
+        return manager.labels.front().projection.inverse().transform_pos(zevVector(0, 0.5, 0.5));
+    };
+
+    page.editMaterial(idOf("paint"), 13);
+    page.show();
+    app.shell.chooseNext({picture("label.png", 64, 32)});
+    toolButton("Add label")->click();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    const zevMatrix added = manager.labels.front().projection;
+    EXPECT_FALSE(added.is_identity());
+    EXPECT_NEAR(labelMiddle().z, 0, 1e-6) << "on the part's plane";
+    EXPECT_TRUE(shows(labelMiddle())) << "in sight";
+
+    // A click that places it elsewhere on the part and a drag on from there are one step, which an undo takes back.
+    std::vector<QPoint> on;
+    for (int y = 0; y < 400; y += 5)
+        for (int x = 0; x < 600; x += 5)
+            if (int objectId = -1, materialId = -1;
+                app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13)
+                on.emplace_back(x, y);
+    ASSERT_GT(on.size(), 2u);
+    const size_t steps = app->undo->size();
+    for (const QPoint point : {on.front(), on[1]}) {
+        LumRealtimeImageClickData data{.position = point, .buttons = Qt::LeftButton};
+        emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    }
+    EXPECT_FALSE(manager.labels.front().projection == added);
+    EXPECT_EQ(app->undo->size(), steps + 1);
+    app->realtimeContext->clearClickMode();
+    app->undo->undo();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    EXPECT_TRUE(manager.labels.front().projection == added);
+    EXPECT_TRUE(shows(labelMiddle())) << "in sight after the undo";
+    app->undo->undo();
+    EXPECT_TRUE(manager.labels.empty());
 }
 
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <gmock/gmock.h>
@@ -239,6 +241,31 @@ TEST_F(CameraPage, LensFieldsKeepToUsableValues)
     EXPECT_EQ(app->undo->size(), steps);
     page.perspectiveButton()->click();
     EXPECT_FALSE(page.field(LumCameraPage::Fov)->isHidden());
+}
+
+// As a user met it: 200 typed into the inclination became 89.99 and the pointer rested on the field, which named no
+// range. The tool tip that the toolkit shows there, on the widget under the pointer, names it now; a field that
+// binds one end names that end, and one bound by neither end shows none.
+TEST_F(CameraPage, AFieldThatTakesANumberTypedBeyondItsRangeAsItsEndNamesTheRangeWhereThePointerRests)
+{
+    const auto tipUnderThePointer = [&](LumDoubleSliderEdit& field) {
+        QToolTip::hideText();
+        auto* edit = field.findChild<LumDoubleEdit*>();
+        const QPoint global = edit->mapToGlobal(edit->rect().center());
+        QWidget* under = QApplication::widgetAt(global);
+        EXPECT_EQ(under, edit);
+        QHelpEvent rest(QEvent::ToolTip, under->mapFromGlobal(global), global);
+        QApplication::sendEvent(under, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    LumDoubleSliderEdit& inclination = *page.field(LumCameraPage::Inclination);
+    type(inclination, "200");
+    EXPECT_NEAR(cameras.inclination(), 89.99, 1e-3);
+    EXPECT_EQ(tipUnderThePointer(inclination), "From -89.99 to 89.99");
+    EXPECT_EQ(tipUnderThePointer(*page.field(LumCameraPage::Azimuth)), "From -180 to 180");
+    EXPECT_EQ(tipUnderThePointer(*page.field(LumCameraPage::Distance)), "At least 0.01");
+    EXPECT_EQ(page.field(LumCameraPage::FocalLength)->findChild<LumDoubleEdit*>()->rangeText(), "");
+    QToolTip::hideText();
 }
 
 TEST_F(CameraPage, OtherFieldsReachTheCamera)

@@ -263,6 +263,24 @@ TEST(Textures, APlacedLabelLandsOnTheFaceItIsPlacedOnAndNotOnTheFarSideOfAClosed
     }
 }
 
+// A label added to a part that nothing placed keeps the identity as its placement, which lays it across the plane
+// through the model's origin: there it would show on the box's side, which that plane faces, in every render, while
+// the user never saw it put there. It shows nowhere until it is placed; one placed on that plane shows.
+TEST(Textures, APlacedLabelThatWasNeverPlacedShowsNowhere)
+{
+    const std::pair<const char*, zevColor> cases[] = {
+        {"1 0 0 0  0 1 0 0  0 0 1 0  0 0 0 1", grey},
+        {"1 0 0 0  0 1 0 0  0 0 1 0  0 0 0.001 1", red},
+    };
+    for (const auto& [placement, expected] : cases) {
+        Stage box(closed_box(zev_format(R"("zev_constant" { "color" ! "texture_rgb" { "texture" "label", "project" 8,
+            "wrap" off, "default_color" 0.25 0.25 0.25, "transform_obj_to_uv" %s } })",
+                                        placement)));
+        add_picture(box, "label", [](float, float) { return zevColor_rgba{red, 1}; });
+        EXPECT_THAT(box.look({5, 0.25, 0.05}, {0.6, 0.25, 0.05}), IsNear(expected, 1e-4f)) << placement;
+    }
+}
+
 std::string layer(const std::string& picture, const char* more = "")
 {
     return zev_format(R"("zev_advanced" { "diffuse" ! "texture_rgba" { "texture" "%s", "project" 3 } %s })",

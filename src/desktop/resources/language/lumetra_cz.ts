@@ -1899,13 +1899,6 @@ Zadejte prosím jiný název.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Zkontrolujte prosím oprávnění.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+tažení LTM otáčí po 15 stupních</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Nejméně %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Nejvýše %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
     </message>
 </context>
 <context>

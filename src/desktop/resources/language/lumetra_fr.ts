@@ -1899,13 +1899,6 @@ Veuillez indiquer un autre nom.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>De %1 à %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Veuillez vérifier les autorisations.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Maj + clic gauche + glisser pour pivoter par pas de 15 degrés</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Au moins %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Au plus %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 à %2</translation>
     </message>
 </context>
 <context>

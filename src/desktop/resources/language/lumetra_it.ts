@@ -1899,13 +1899,6 @@ Specificare un altro nome.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Da %1 a %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Verificare i permessi.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Maiusc+trascina con tasto sinistro per ruotare a scatti di 15 gradi</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Almeno %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Al massimo %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Da %1 a %2</translation>
     </message>
 </context>
 <context>

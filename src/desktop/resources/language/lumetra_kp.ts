@@ -1899,13 +1899,6 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>%1부터 %2까지</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Please check permissions.</source>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+왼쪽 버튼 끌기로 15도 단위 회전</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>%1 이상</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>%1 이하</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1부터 %2까지</translation>
     </message>
 </context>
 <context>

@@ -1899,13 +1899,6 @@ Podaj inną nazwę.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Sprawdź uprawnienia.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+przeciąganie LPM obraca co 15 stopni</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Co najmniej %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Najwyżej %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
     </message>
 </context>
 <context>

@@ -1899,13 +1899,6 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>從 %1 到 %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Please check permissions.</source>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+左鍵拖曳可每次旋轉 15 度</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>至少 %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>最多 %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>從 %1 到 %2</translation>
     </message>
 </context>
 <context>
