@@ -235,6 +235,43 @@ void LumRealtimeScene::drawForeground(QPainter* painter, const QRectF&)
     // A window of the program may have moved over the foot since the panels were placed.
     placePanels();
     overlay_.paint(*painter, captionsKeepClearOf());
+    // Not while the view paints: showing a window repaints the windows below it.
+    QMetaObject::invokeMethod(
+        this, [this, message = overlay_.popupMessageOutOfView()] { showMessageOverWindows(message); },
+        Qt::QueuedConnection);
+}
+
+void LumRealtimeScene::showMessageOverWindows(const QString& message)
+{
+    const QList<QGraphicsView*> shown = views();
+    QWidget* view = shown.isEmpty() ? nullptr : shown.first()->viewport();
+    if (message.isEmpty() || !view || !view->isVisible()) {
+        if (messageOverWindows_)
+            messageOverWindows_->hide();
+        return;
+    }
+    if (!messageOverWindows_) {
+        // A tool tip's window stays above the program's other windows, takes no focus and lets clicks through.
+        messageOverWindows_ = new QLabel(view->window(), Qt::ToolTip | Qt::FramelessWindowHint);
+        messageOverWindows_->setAttribute(Qt::WA_ShowWithoutActivating);
+        messageOverWindows_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        messageOverWindows_->setObjectName("messageOverWindows");
+        messageOverWindows_->setAlignment(Qt::AlignCenter);
+        messageOverWindows_->setWordWrap(true);
+        messageOverWindows_->setMargin(4);
+        messageOverWindows_->setStyleSheet(
+            "QLabel { color: rgb(10, 10, 10); background: rgb(200, 200, 200); border: 1px solid rgb(50, 50, 50); }");
+    }
+    QLabel& label = *messageOverWindows_;
+    label.setFont(LumCaptions::popupMessageFont(view->font()));
+    label.setText(message);
+    label.setMaximumWidth(view->width());
+    label.adjustSize();
+    const QPoint corner =
+        view->mapToGlobal(QPoint(view->width(), view->height() - LumCaptions::popupMessageBottomGap()));
+    label.move(corner - QPoint(label.width(), label.height()));
+    label.show();
+    label.raise();
 }
 
 QList<QRect> LumRealtimeScene::captionsKeepClearOf() const
