@@ -73,6 +73,11 @@ LumRealtimeScene::LumRealtimeScene(LumContext* context, QWidget* surface)
     connect(context_.renderContext, &LumRenderContext::update_display, this, repaint);
     connect(&image_, &LumRealtimeImage::updateImage, this, repaint);
     connect(&overlay_, &LumRealtimeOverlay::changed, this, repaint);
+    // A message gone goes from above the windows too, also while the view does not paint, as when it is minimized.
+    connect(&overlay_, &LumRealtimeOverlay::changed, this, [this] {
+        if (context_.popupMessage.isEmpty())
+            showMessageOverWindows({});
+    });
     connect(&overlay_, &LumRealtimeOverlay::cursorChanged, surface, &QWidget::setCursor);
     connect(&image_, &LumRealtimeImage::box_select, &overlay_, &LumRealtimeOverlay::box_select);
     context_.inputContext->subscribe(LumInput::CloseWelcomeScreen, this, "closeWelcomeScreen");
@@ -80,6 +85,8 @@ LumRealtimeScene::LumRealtimeScene(LumContext* context, QWidget* surface)
 
 LumRealtimeScene::~LumRealtimeScene()
 {
+    // The message's window belongs to the view's window, which may outlive the scene.
+    delete messageOverWindows_;
     // The members free their OpenGL objects.
     if (glSurface_)
         glSurface_->makeCurrent();
