@@ -37,7 +37,8 @@
 namespace {
 
 /// A page that scrolls in its tab: a tab widget asks for the height of its tallest page, and the controls of a
-/// texture or a label would otherwise make the project window taller than the screen.
+/// texture or a label, or a note above them, would otherwise make the project window taller than the screen or the
+/// room above the tool bar.
 QScrollArea* scrolling(QWidget* page)
 {
     auto* scroll = new QScrollArea;
@@ -207,7 +208,9 @@ QWidget* LumMaterialEditPage::buildTexturesTab()
     if (selectedSlot_ < 0 || selectedSlot_ >= SlotCount || !slotButtons_[selectedSlot_])
         selectedSlot_ = initialSlot();
     selectSlot(selectedSlot_);
-    return page;
+    // The slots' buttons and the note about the type stand above the slot's page; where the tab is too low for them,
+    // they scroll with it rather than make the window taller.
+    return scrolling(page);
 }
 
 int LumMaterialEditPage::initialSlot() const

@@ -594,11 +594,14 @@ void LumRenderDialog::refreshVRPage()
 bool LumRenderDialog::renderVRFromWizard()
 {
     const LumJobStart job;
+    // Open before, the dialog stays open where it was after the set; closed, it closes again.
+    const bool wasOpen = isVisible();
     showPage(main_);
     show();
     main_->showVRMode();
     const bool done = startRender();
-    hide();
+    if (!wasOpen)
+        hide();
     main_->reloadNames();
     return done;
 }

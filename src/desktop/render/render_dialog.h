@@ -43,7 +43,8 @@ public:
     bool startRender();
     bool renderInBackground();
 
-    /// For the VR wizard: renders the VR output with the dialog's checks and messages, then hides the dialog again.
+    /// For the VR wizard: renders the VR output with the dialog's checks and messages, then hides the dialog again
+    /// where it was closed before; one that was open stays open where it was.
     bool renderVRFromWizard();
     void showVRSettings();
     void refreshVRPage();

@@ -64,6 +64,12 @@ bool LumDockWidget::event(QEvent* event)
         snapToEdges();
         return true;
     }
+    // The layout sets the window's least size anew, lower too where the page that made it taller has gone.
+    if (event->type() == QEvent::LayoutRequest) {
+        const bool handled = QDockWidget::event(event);
+        shrinkWhenPagesNeedLess();
+        return handled;
+    }
     return QDockWidget::event(event);
 }
 
@@ -81,6 +87,9 @@ void LumDockWidget::moveEvent(QMoveEvent* event)
             return;
         }
     }
+    // A window that the user drags lies where they leave it, whatever its pages need later.
+    if (isFloating() && QGuiApplication::mouseButtons() != Qt::NoButton)
+        beforeGrowth_.reset();
     QCoreApplication::postEvent(this, new QEvent(snapEvent));
 }
 
@@ -255,8 +264,38 @@ void LumDockWidget::resizeEvent(QResizeEvent* event)
     // A page that needs more room, shown in the window, makes it grow at its foot. A window that the user stretches,
     // with a button held, stays as they leave it.
     const bool grown = event->oldSize().isValid() && event->size().height() > event->oldSize().height();
-    if (grown && isFloating() && isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton)
+    if (!isFloating() || !isVisible())
+        return;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        beforeGrowth_.reset();
+    } else if (grown) {
+        // A page that needs more room makes the window exactly as tall as the least height that it now has.
+        if (!beforeGrowth_ && event->size().height() <= minimumHeight()) {
+            const QRect frame = lumFrameGeometry(*this);
+            beforeGrowth_ = QRect(frame.topLeft(), event->oldSize() + frame.size() - size());
+        }
         QMetaObject::invokeMethod(this, &LumDockWidget::keepClearWhenGrown, Qt::QueuedConnection);
+    }
+}
+
+void LumDockWidget::shrinkWhenPagesNeedLess()
+{
+    if (!beforeGrowth_ || !isFloating() || !isVisible())
+        return;
+    const QRect place = lumFrameGeometry(*this);
+    const int frame = place.height() - height();
+    const int least = std::max(minimumHeight(), minimumSizeHint().height());
+    const int before = beforeGrowth_->height() - frame;
+    const int lower = std::max(least, before);
+    if (lower >= height())
+        return;
+    // Back at its height, the window goes back where it lay, unless the user has moved it since.
+    const QRect was = *beforeGrowth_;
+    if (lower == before)
+        beforeGrowth_.reset();
+    resize(width(), lower);
+    if (lower == before && place.left() == was.left())
+        move(was.topLeft());
 }
 
 void LumDockWidget::keepClearWhenGrown()

@@ -14,7 +14,7 @@
 /// does. One that the main window's leaving those states leaves over its title bar and menus moves so too, and one left
 /// over its tool bar, or over it after the main window was maximized, moves out of the tool bar's way. A floating
 /// window that its contents make taller moves up, clear of the tool bar below the main window's view and onto its
-/// screen.
+/// screen, and once they need less room again it goes back to the height and place that it had.
 class LumDockWidget : public QDockWidget {
     Q_OBJECT
 public:
@@ -80,6 +80,9 @@ private:
     /// window's view uncovered and to lie on its screen, but over the main window no higher than below its menus: a
     /// window too tall for the room between them lies there, covering of the tool bar what it must.
     void keepClearWhenGrown();
+    /// Gives a window that a page made taller back the height it had before, and its place, as far as the pages that it
+    /// shows now let it be that low.
+    void shrinkWhenPagesNeedLess();
     /// After the main window has been maximized, made full screen or brought back from those states.
     void keepControlsInReach();
     void keepOverView(QRect& place, const QRect& view);
@@ -98,4 +101,6 @@ private:
     /// Where the window was when it last showed floating, and since when.
     std::optional<QPoint> shownAt_;
     QElapsedTimer shownTime_;
+    /// The frame's place and size before a page made the window taller; none once the user has moved or stretched it.
+    std::optional<QRect> beforeGrowth_;
 };

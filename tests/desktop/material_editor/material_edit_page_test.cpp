@@ -406,6 +406,22 @@ TEST_F(MaterialEditPage, ALabelAsksForNoMoreHeightThanTheEmptyPage)
     EXPECT_LE(page.tabs()->minimumSizeHint().height(), empty);
 }
 
+TEST_F(MaterialEditPage, ATexturesTabThatSaysWhereItsPatternShowsAsksForNoMoreHeightThanOneThatDoesNot)
+{
+    // The note above the slots, unless it scrolls with them, makes the project window taller than a material without
+    // one, over the tool bar below the view.
+    page.show();
+    page.editMaterial(idOf("paint"), 13);
+    const int plain = page.tabs()->minimumSizeHint().height();
+    for (const char* type : {"Anisotropic", "Xray"}) {
+        page.typeCombo()->setCurrentIndex(page.typeCombo()->findText(type));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(page.findChild<QLabel*>("colorTextureNote")) << type;
+        EXPECT_LE(page.tabs()->minimumSizeHint().height(), plain) << type;
+    }
+}
+
 TEST_F(MaterialEditPage, TheLightFileIsChosenInTheProgramsOwnFileDialog)
 {
     ASSERT_TRUE(app.open(SceneText{.contents = part("spot", 14, 0, R"("zev_ies_light" {})")}));

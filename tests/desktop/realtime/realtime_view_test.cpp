@@ -38,6 +38,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
@@ -286,6 +287,45 @@ TEST_F(RealtimeView, TheDoneBarRisesAboveAWindowOfTheProgramOverTheFootOfTheView
     floating.hide();
     EXPECT_TRUE(drawnUntil(atFoot)) << "back at the foot once the window has gone: " << bar().bottom();
     realtime.clearClickMode();
+}
+
+TEST_F(RealtimeView, AMessageThatTheWindowsOverTheViewLeaveNoRoomForShowsWholeAboveThemAtTheViewsCorner)
+{
+    show();
+    widget->resize(800, 450);
+    app->popupMessage.clear();
+    app->popupDuration = 600'000;
+    QWidget& surface = *view->viewport();
+    const auto messageWindow = [&]() -> QLabel* {
+        surface.update();
+        QCoreApplication::processEvents();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* label = qobject_cast<QLabel*>(window);
+                label && label->isVisible() && label->text() == "Added to the queue")
+                return label;
+        return nullptr;
+    };
+    // Render options, a dialog of the program, over all of the view but a strip on either side, too narrow for the
+    // message's words.
+    QDialog options(widget.get());
+    options.setGeometry(QRect(surface.mapToGlobal(QPoint(48, 0)), QSize(surface.width() - 96, surface.height())));
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+
+    app->popupMessage = "Added to the queue";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messageWindow(); }, 5000)) << "the message is nowhere in sight";
+    const QLabel& shown = *messageWindow();
+    EXPECT_EQ(shown.windowType(), Qt::ToolTip) << "it stays above the program's windows";
+    const QRect placed = shown.frameGeometry(), corner(surface.mapToGlobal(QPoint(0, 0)), surface.size());
+    EXPECT_TRUE(corner.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                         << placed.height();
+    EXPECT_EQ(placed.right(), corner.right());
+    EXPECT_GT(placed.bottom(), corner.bottom() - 20);
+
+    // With the dialog gone the view shows the message itself.
+    options.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messageWindow(); }, 5000));
+    app->popupMessage.clear();
 }
 
 TEST_F(RealtimeView, TheDoneBarGoesBesideWindowsThatCoverTheWholeColumnAboveIt)

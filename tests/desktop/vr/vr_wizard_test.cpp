@@ -357,6 +357,34 @@ TEST_F(VRWizard, RenderNowRendersTheSetHereWhicheverRenderModeRenderOptionsHasAn
     EXPECT_FALSE(app.context.popupMessage.contains("Shift+P")) << app.context.popupMessage.toStdString();
 }
 
+TEST_F(VRWizard, RenderNowLeavesRenderOptionsOpenWhereItWasAndClosedWhereItWasClosed)
+{
+    LumRenderDialog& options = *source(true);
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open before" : "closed before");
+        QPoint place;
+        if (open) {
+            options.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+            options.move(options.screen()->availableGeometry().topLeft() + QPoint(60, 180));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return options.pos().y() >= 180; }));
+            place = options.pos();
+        }
+        LumVRWizard wizard(nullptr, source);
+        nameTheSet(toTheRenderPage(wizard, 2), "32", open ? "Open" : "Closed");
+        renderQuickly();
+        EXPECT_EQ(next(wizard), LumVRWizard::Render);
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(app.folder / "vr") +
+                                      (open ? "/Open/Open.html" : "/Closed/Closed.html")));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(options.isVisible(), open);
+        if (open) {
+            EXPECT_EQ(options.pos(), place);
+        }
+        options.hide();
+    }
+}
+
 TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatTheBrowserFailedToShowItOnceInTheWindow)
 {
     // The desktop's opener on this computer hands the page to a browser that refuses to start.

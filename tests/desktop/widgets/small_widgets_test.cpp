@@ -481,7 +481,7 @@ TEST(DockWidget, AWindowThatNeverFloatedUndockedByTheUserLeavesTheDocksPlace)
     }
 }
 
-TEST(DockWidget, AWindowThatItsPageMakesTallerKeepsClearOfTheToolBarBelowTheViewAndOnItsScreen)
+TEST(DockWidget, AWindowThatItsPageMakesTallerKeepsClearOfTheToolBarBelowTheViewAndOnItsScreenUntilThePageGoes)
 {
     // As the tourer had it: the Project window over the view, its foot just above the tool bar below the view, shows a
     // page that needs more room than the one before; and the same window lying at the screen's foot.
@@ -528,15 +528,20 @@ TEST(DockWidget, AWindowThatItsPageMakesTallerKeepsClearOfTheToolBarBelowTheView
                                   ", the menus end above row " + std::to_string(belowMenus);
         EXPECT_TRUE(area.contains(placed)) << where;
         EXPECT_EQ(placed.left(), corner.x()) << where;
-        if (test == AtTheScreensFoot)
-            continue;
         if (test == OverTheView) {
             EXPECT_FALSE(placed.intersects(taken)) << where;
         }
-        EXPECT_GE(placed.top(), belowMenus) << where;
+        if (test != AtTheScreensFoot) {
+            EXPECT_GE(placed.top(), belowMenus) << where;
+        }
         if (test == TooTallForTheView) {
             EXPECT_EQ(placed.top(), belowMenus) << where;
         }
+
+        // Another page that needs no more room than the first gives the window back its height and its place.
+        page->setMinimumHeight(100);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return project.height() == 150; })) << "still " << project.height();
+        EXPECT_EQ(lumFrameGeometry(project).topLeft(), corner);
     }
 }
 

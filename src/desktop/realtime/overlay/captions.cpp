@@ -187,13 +187,19 @@ int narrowestBox(const QFontMetrics& metrics, const QString& text, int viewWidth
     return std::min(viewWidth, std::max(longestPiece + padding.width(), viewWidth / 3));
 }
 
+/// Where a text goes, and whether it lies there whole in sight.
+struct TextPlace {
+    QRect box;
+    bool clear = true;
+};
+
 /// The box of the text, no wider than `width`, where `placed` puts a box of its size, or moved clear of the covered
 /// parts. A text for which the whole view has no clear place is broken into narrower lines, as narrow as the room
 /// beside a covered part, until it finds one; where that room is narrower than the narrowest box, or no room is
 /// clear, it keeps the view's width and lies where it is least covered.
 template <typename Place>
-QRect placeText(QPainter& painter, const QString& text, int pointSize, QSize view, const QList<QRect>& covered,
-                Place placed)
+TextPlace placeText(QPainter& painter, const QString& text, int pointSize, QSize view, const QList<QRect>& covered,
+                    Place placed)
 {
     QList<int> widths{view.width()};
     for (const QRect& part : covered)
@@ -206,10 +212,20 @@ QRect placeText(QPainter& painter, const QString& text, int pointSize, QSize vie
             break;
         const QRect box = placed(prepareText(painter, text, pointSize, QSize(width, view.height())));
         if (const std::optional<QRect> clear = clearPlace(box, covered, view))
-            return *clear;
+            return {*clear};
     }
     // The font is the same for every width.
-    return leastCovered(first, covered, view);
+    const QRect least = leastCovered(first, covered, view);
+    return {least, coveredArea(least, covered) == 0};
+}
+
+constexpr int popupPointSize = 10, popupBottomGap = 5;
+
+TextPlace placePopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
+{
+    return placeText(painter, text, popupPointSize, view, covered, [&](QSize size) {
+        return QRect(QPoint(view.width() - size.width(), view.height() - size.height() - popupBottomGap), size);
+    });
 }
 
 } // namespace
@@ -218,20 +234,35 @@ void LumCaptions::drawBanner(QPainter& painter, QSize view, const QString& text,
                              const QList<QRect>& covered)
 {
     constexpr int topGap = 10;
-    const QRect box = placeText(painter, text, pointSize, view, covered, [&](QSize size) {
+    const TextPlace box = placeText(painter, text, pointSize, view, covered, [&](QSize size) {
         return QRect(QPoint((view.width() - size.width()) / 2, atTop ? topGap : view.height() / 2 - size.height() / 2),
                      size);
     });
-    drawBoxedText(painter, box, text);
+    drawBoxedText(painter, box.box, text);
 }
 
 void LumCaptions::drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
 {
-    constexpr int pointSize = 10, bottomGap = 5;
-    const QRect box = placeText(painter, text, pointSize, view, covered, [&](QSize size) {
-        return QRect(QPoint(view.width() - size.width(), view.height() - size.height() - bottomGap), size);
-    });
-    drawBoxedText(painter, box, text);
+    drawBoxedText(painter, placePopupMessage(painter, view, text, covered).box, text);
+}
+
+bool LumCaptions::popupMessageInSight(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
+{
+    painter.save();
+    const bool clear = placePopupMessage(painter, view, text, covered).clear;
+    painter.restore();
+    return clear;
+}
+
+QFont LumCaptions::popupMessageFont(QFont font)
+{
+    font.setPointSize(popupPointSize);
+    return font;
+}
+
+int LumCaptions::popupMessageBottomGap()
+{
+    return popupBottomGap;
 }
 
 void LumCaptions::drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -28,6 +29,13 @@ void drawBanner(QPainter& painter, QSize view, const QString& text, int pointSiz
 
 /// At the bottom right; where covered parts lie over that corner, moved clear of them, its lines broken as a banner's.
 void drawPopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered = {});
+
+/// Whether `drawPopupMessage` finds a place in the view where the covered parts leave the whole message in sight.
+bool popupMessageInSight(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered);
+
+/// The font of a popup message, and the pixels between it and the foot of the view.
+QFont popupMessageFont(QFont font);
+int popupMessageBottomGap();
 
 /// Labels and their values, at the top left.
 void drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows);

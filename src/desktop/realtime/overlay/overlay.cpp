@@ -193,9 +193,13 @@ void LumRealtimeOverlay::drawBanner(QPainter& painter, const QList<QRect>& cover
 
 void LumRealtimeOverlay::drawPopupMessage(QPainter& painter, const QList<QRect>& covered)
 {
+    popupOutOfView_.clear();
     if (context_.popupMessage.isEmpty())
         return;
-    LumCaptions::drawPopupMessage(painter, size_, context_.popupMessage, covered);
+    if (LumCaptions::popupMessageInSight(painter, size_, context_.popupMessage, covered))
+        LumCaptions::drawPopupMessage(painter, size_, context_.popupMessage, covered);
+    else
+        popupOutOfView_ = context_.popupMessage;
     if (!popupTimer_.isActive())
         popupTimer_.start(context_.popupDuration);
 }

@@ -36,6 +36,10 @@ public:
     /// Whether a box or dialog of the program holds the view's window until it is answered.
     void setHeldByBox(bool held) { heldByBox_ = held; }
 
+    /// The popup message that the last `paint` left out because the covered parts leave it no place in the view where
+    /// it shows whole; empty when there is none or it was drawn.
+    const QString& popupMessageOutOfView() const { return popupOutOfView_; }
+
     /// Both tell whether they have used the event up.
     bool mousePressed(const LumMouse& mouse);
     bool mouseMoved(const LumMouse& mouse);
@@ -69,6 +73,7 @@ private:
     const QIcon cameraLockIcon_;
     const QIcon performanceIcon_;
     QTimer popupTimer_;
+    QString popupOutOfView_;
     bool regionEnabled_ = false;
     bool heldByBox_ = false;
     LumRegionFrame regionFrame_;

@@ -73,6 +73,11 @@ LumRealtimeScene::LumRealtimeScene(LumContext* context, QWidget* surface)
     connect(context_.renderContext, &LumRenderContext::update_display, this, repaint);
     connect(&image_, &LumRealtimeImage::updateImage, this, repaint);
     connect(&overlay_, &LumRealtimeOverlay::changed, this, repaint);
+    // A message gone goes from above the windows too, also while the view does not paint, as when it is minimized.
+    connect(&overlay_, &LumRealtimeOverlay::changed, this, [this] {
+        if (context_.popupMessage.isEmpty())
+            showMessageOverWindows({});
+    });
     connect(&overlay_, &LumRealtimeOverlay::cursorChanged, surface, &QWidget::setCursor);
     connect(&image_, &LumRealtimeImage::box_select, &overlay_, &LumRealtimeOverlay::box_select);
     context_.inputContext->subscribe(LumInput::CloseWelcomeScreen, this, "closeWelcomeScreen");
@@ -80,6 +85,8 @@ LumRealtimeScene::LumRealtimeScene(LumContext* context, QWidget* surface)
 
 LumRealtimeScene::~LumRealtimeScene()
 {
+    // The message's window belongs to the view's window, which may outlive the scene.
+    delete messageOverWindows_;
     // The members free their OpenGL objects.
     if (glSurface_)
         glSurface_->makeCurrent();
@@ -235,6 +242,43 @@ void LumRealtimeScene::drawForeground(QPainter* painter, const QRectF&)
     // A window of the program may have moved over the foot since the panels were placed.
     placePanels();
     overlay_.paint(*painter, captionsKeepClearOf());
+    // Not while the view paints: showing a window repaints the windows below it.
+    QMetaObject::invokeMethod(
+        this, [this, message = overlay_.popupMessageOutOfView()] { showMessageOverWindows(message); },
+        Qt::QueuedConnection);
+}
+
+void LumRealtimeScene::showMessageOverWindows(const QString& message)
+{
+    const QList<QGraphicsView*> shown = views();
+    QWidget* view = shown.isEmpty() ? nullptr : shown.first()->viewport();
+    if (message.isEmpty() || !view || !view->isVisible()) {
+        if (messageOverWindows_)
+            messageOverWindows_->hide();
+        return;
+    }
+    if (!messageOverWindows_) {
+        // A tool tip's window stays above the program's other windows, takes no focus and lets clicks through.
+        messageOverWindows_ = new QLabel(view->window(), Qt::ToolTip | Qt::FramelessWindowHint);
+        messageOverWindows_->setAttribute(Qt::WA_ShowWithoutActivating);
+        messageOverWindows_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        messageOverWindows_->setObjectName("messageOverWindows");
+        messageOverWindows_->setAlignment(Qt::AlignCenter);
+        messageOverWindows_->setWordWrap(true);
+        messageOverWindows_->setMargin(4);
+        messageOverWindows_->setStyleSheet(
+            "QLabel { color: rgb(10, 10, 10); background: rgb(200, 200, 200); border: 1px solid rgb(50, 50, 50); }");
+    }
+    QLabel& label = *messageOverWindows_;
+    label.setFont(LumCaptions::popupMessageFont(view->font()));
+    label.setText(message);
+    label.setMaximumWidth(view->width());
+    label.adjustSize();
+    const QPoint corner =
+        view->mapToGlobal(QPoint(view->width(), view->height() - LumCaptions::popupMessageBottomGap()));
+    label.move(corner - QPoint(label.width(), label.height()));
+    label.show();
+    label.raise();
 }
 
 QList<QRect> LumRealtimeScene::captionsKeepClearOf() const

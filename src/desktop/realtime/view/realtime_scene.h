@@ -5,6 +5,8 @@
 #include "desktop/realtime/view/realtime_image.h"
 
 #include <QGraphicsScene>
+#include <QLabel>
+#include <QPointer>
 
 /// What the realtime view shows: the picture behind, the overlay in front, and the panels that float between them.
 /// Mouse input goes to the panels first, then to the overlay, and last to the picture.
@@ -45,6 +47,9 @@ private:
     /// Accepts an event that no panel has taken; true when there is a scene for it to act on.
     bool claim(QEvent& event) const;
     void placePanels();
+    /// Shows a message that the windows over the view leave no place in it for in a window of its own, above them at
+    /// the view's bottom right corner, where the view would show it; hides that window for an empty one.
+    void showMessageOverWindows(const QString& message);
 
     LumContext& context_;
 
@@ -56,4 +61,5 @@ private:
     QGraphicsProxyWidget* doneControl_ = nullptr;
     QGraphicsProxyWidget* moveControl_ = nullptr;
     bool glInitialized_ = false;
+    QPointer<QLabel> messageOverWindows_;
 };
