@@ -959,6 +959,7 @@ TEST_F(Import, APictureThatAnObjNamesAndThatIsNotBesideItIsToldAsMissingOrAsTake
             ASSERT_TRUE(speckle.save(QString::fromStdString(app.folder / picture) + "/speckle.png"));
         }
         app.shell.shown.clear();
+        app.shell.titles.clear();
         Parm chosen;
         chosen.file = file;
         LumImportDialog dialog(&app.context, &chosen, false, nullptr);
@@ -967,5 +968,9 @@ TEST_F(Import, APictureThatAnObjNamesAndThatIsNotBesideItIsToldAsMissingOrAsTake
         ASSERT_TRUE(manager.import(chosen, nullptr));
         // Besides the import's progress window.
         EXPECT_EQ(app.shell.shown.filter("texture").join("\n---\n").toStdString(), told);
+        if (!told.empty()) {
+            EXPECT_EQ(app.shell.titles.value(app.shell.shown.indexOf(QString::fromStdString(told))), "Lumetra 4")
+                << "the title of the window's other boxes";
+        }
     }
 }
