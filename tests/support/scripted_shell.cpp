@@ -23,6 +23,7 @@ int ScriptedShell::exec(QDialog& dialog)
 {
     const auto* box = qobject_cast<QMessageBox*>(&dialog);
     shown.append(box ? box->text() : dialog.windowTitle());
+    titles.append(dialog.windowTitle());
     if (!users_.isEmpty())
         return users_.takeFirst()(dialog);
     return box ? int(QMessageBox::Cancel) : int(QDialog::Rejected);

@@ -29,6 +29,8 @@ public:
 
     /// The texts of the message boxes, and the titles of other dialogs.
     QStringList shown;
+    /// Their titles, in the same order.
+    QStringList titles;
     /// The titles of the file dialogs, the folders that they opened in and the file names that they offered.
     QStringList fileDialogs;
     QStringList fileDialogFolders;

@@ -131,6 +131,10 @@ LumImportDialog::LumImportDialog(LumContext* context, LumImport_parm* record, bo
                       orientation_ = makeUpOrientation(), view_ = makeEnvironmentAndCamera(),
                       materials_ = makeMaterials(), geometry_ = makeGeometry(), separator(), makeButtons()}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Made the default only now that it is inside the dialog, which then gives the default back to it whenever the
+    // focus leaves another button: made before, the dialog would take Cancel as its default once it had had the
+    // focus, and Return on a check box would cancel the import.
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
 
     for (const QAbstractButton* button : findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::clicked, this, &LumImportDialog::updateVisibility);
@@ -343,7 +347,6 @@ QLayout* LumImportDialog::makeButtons()
     settingsButton_->setFocusPolicy(Qt::NoFocus);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons_, &QDialogButtonBox::accepted, this, &LumImportDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &LumImportDialog::reject);
     return row({settingsButton_, stretch, buttons_});

@@ -126,7 +126,7 @@ bool zevImport_manager::import(LumImport_parm& parm, QWidget* window, bool quiet
     else if (!failed && !quiet && !warning_.isEmpty())
         LumShell::warning(window, tr("Lumetra %1 Import Error").arg(LumProduct::majorVersion), warning_);
     if (!failed && !quiet && !missingPictures_.isEmpty())
-        LumShell::warning(window, "Lumetra",
+        LumShell::warning(window, LumProduct::boxTitle(),
                           tr("Some pictures of %1 are not where the file names them:")
                                   .arg(QFileInfo(QString::fromStdString(parm.file)).fileName()) +
                               "\n\n" + missingPictures_.join('\n'));

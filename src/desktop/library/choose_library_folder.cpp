@@ -2,6 +2,7 @@
 
 #include "desktop/library/folder_tree_widget.h"
 #include "desktop/library/library_model.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QDialogButtonBox>
@@ -26,7 +27,7 @@ LumChooseLibraryFolder::LumChooseLibraryFolder(LumAbstractLibrary* library, QWid
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), fileName_(fileName),
       tree_(new QTreeWidget)
 {
-    setWindowTitle("Lumetra 4");
+    setWindowTitle(LumProduct::boxTitle());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &LumChooseLibraryFolder::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LumChooseLibraryFolder::reject);

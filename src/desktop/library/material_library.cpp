@@ -7,6 +7,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "engine_api/api.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QBuffer>
@@ -364,7 +365,7 @@ void LumMaterialLibrary::showIncompatibilityNotice(const QStringList& paths)
 {
     QGuiApplication::restoreOverrideCursor();
     QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    dialog.setWindowTitle("Lumetra 4");
+    dialog.setWindowTitle(LumProduct::boxTitle());
     QString text = tr("Incompatible material files have been found, please use the library import option to convert "
                       "these files to Lumetra %1.")
                        .arg(4) +

@@ -126,8 +126,10 @@ QLayout* LumFolderPage::addFolderRow(const QString& kind, QString* folder, LumFo
     constexpr int fieldWidth = 150, gap = 3;
     auto* field = new QLineEdit;
     field->setReadOnly(true);
-    // Only the folder button changes the folder: the field shows on the page's ground, not as one to type in, and
-    // takes neither the keyboard nor a text cursor, so that nothing suggests that typing there would change it.
+    // Only the folder button changes the folder: the field shows its path as a line of the page, on the page's ground
+    // and without the frame of a field to type in, and takes neither the keyboard nor a text cursor, so that nothing
+    // suggests that typing there would change it.
+    field->setFrame(false);
     field->setStyleSheet("QLineEdit { background: palette(window); }");
     field->setFocusPolicy(Qt::NoFocus);
     field->setCursor(Qt::ArrowCursor);

@@ -396,7 +396,7 @@ bool BatchJob::makeMovie()
     bool made = false;
     if (input.result != LumVideoInput::Ready) {
         if (!LumEndingSignals::caught())
-            LumShell::critical(nullptr, tr("Lumetra"), input.error);
+            LumShell::critical(nullptr, LumProduct::boxTitle(), input.error);
     } else if (!LumEndingSignals::caught()) {
         LumRenderMovieDialog encoder(input.program, input.arguments, nullptr, int(input.frames.size()));
         QObject::connect(&ending_, &LumEndingSignals::endRequested, &encoder, &LumRenderMovieDialog::cancel);

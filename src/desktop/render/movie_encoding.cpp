@@ -4,6 +4,7 @@
 #include "desktop/render/ending_signals.h"
 #include "desktop/render/frame_names.h"
 #include "engine_api/api.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QCoreApplication>
@@ -343,7 +344,7 @@ void LumRenderMovieDialog::onStartFailed(QProcess::ProcessError error)
 
 void LumRenderMovieDialog::fail(const QString& text)
 {
-    LumShell::critical(this, tr("Lumetra"), text);
+    LumShell::critical(this, LumProduct::boxTitle(), text);
     reject();
 }
 

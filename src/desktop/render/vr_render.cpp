@@ -9,6 +9,7 @@
 #include "engine_api/api.h"
 #include "engine_api/records/output_settings.h"
 #include "engine_api/records/settings.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 #include "libs/vr/vr_settings.h"
 
@@ -21,11 +22,11 @@ namespace {
 bool prepareOutput(LumVRSettings& vr, QWidget* parent)
 {
     if (!LumVRSettings::isSafeName(vr.name) || vr.folder.isEmpty()) {
-        LumShell::critical(parent, QObject::tr("Lumetra"), QObject::tr("Invalid VR name \"%1\".").arg(vr.name));
+        LumShell::critical(parent, LumProduct::boxTitle(), QObject::tr("Invalid VR name \"%1\".").arg(vr.name));
         return false;
     }
     if (!QDir().mkpath(vr.folder)) {
-        LumShell::critical(parent, QObject::tr("Lumetra"),
+        LumShell::critical(parent, LumProduct::boxTitle(),
                            QObject::tr("Cannot create output folder %1").arg(vr.folder));
         return false;
     }
@@ -42,7 +43,7 @@ bool prepareOutput(LumVRSettings& vr, QWidget* parent)
 
 void reportBuildFailure(const LumVRSettings& vr, const QString& frames, QWidget* parent)
 {
-    LumShell::critical(parent, QObject::tr("Lumetra"),
+    LumShell::critical(parent, LumProduct::boxTitle(),
                        QObject::tr("Failed to write the VR output to %1. The frames are kept in %2.")
                            .arg(QDir(vr.folder).filePath(vr.name), frames));
 }

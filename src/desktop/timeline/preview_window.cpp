@@ -11,6 +11,7 @@
 #include "desktop/widgets/icons.h"
 #include "engine_api/api.h"
 #include "libs/utility/files.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QAudioOutput>
@@ -333,7 +334,7 @@ void LumPreviewWindow::processFrames()
 
     QProgressDialog dialog(tr("Rendering preview frames"), tr("Stop"), 0, std::max(last - first, 1), this,
                            Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    dialog.setWindowTitle("Lumetra 4");
+    dialog.setWindowTitle(LumProduct::boxTitle());
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);
     dialog.show();

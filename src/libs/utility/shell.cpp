@@ -1,5 +1,7 @@
 #include "libs/utility/shell.h"
 
+#include "libs/utility/product.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QDateTime>
@@ -480,7 +482,7 @@ void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QStrin
         }
         toldUnshown_.append({kind, why});
     }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("LumShell", "Lumetra"), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, LumProduct::boxTitle(), text, QMessageBox::Ok,
                     from ? from->window() : QApplication::activeWindow());
     box.setInformativeText(told);
     box.setDetailedText(said);

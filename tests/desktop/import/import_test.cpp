@@ -8,11 +8,15 @@
 #include "desktop/import/import_dialog.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/import/placement.h"
+#include "support/active_window.h"
 #include "support/test_application.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
@@ -827,6 +831,51 @@ TEST_F(Import, DialogSaysWhichAxisWillPointUpAndWhereToChooseAnother)
     EXPECT_EQ(axisLine(dialog), "Up axis: X (Show Settings, Up Orientation)");
 }
 
+TEST_F(Import, ReturnImportsWhereverTheFocusIsExceptOnCancel)
+{
+    // As a keyboard user goes: the settings open, then Tab (or Shift+Tab) until the focus has been on
+    // Cancel and moved on to a check box, and Return.
+    const struct {
+        const char* path;
+        Qt::Key toCancel;
+        int pastCancel;
+        bool imports;
+    } cases[] = {
+        {"Tab past Cancel", Qt::Key_Tab, 1, true},
+        {"Shift+Tab to Cancel, then Tab past it", Qt::Key_Backtab, 2, true},
+        {"on Cancel", Qt::Key_Tab, 0, false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.path);
+        Parm parm;
+        parm.file = "counter.obj";
+        LumImportDialog dialog(&app.context, &parm, true, nullptr);
+        ASSERT_TRUE(showActive(dialog));
+        // Keys go to the window, as the window system gives them, and from there to its focus widget.
+        const auto press = [&dialog](Qt::Key key) { QTest::keyClick(dialog.windowHandle(), key); };
+        const auto focus = [] { return QApplication::focusWidget(); };
+        QPushButton* settings = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->isCheckable())
+                settings = button;
+        ASSERT_TRUE(settings);
+        if (!settings->isChecked())
+            settings->click();
+        const QWidget* cancel = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+        for (int presses = 0; focus() != cancel && presses < 40; ++presses)
+            press(item.toCancel);
+        ASSERT_EQ(focus(), cancel);
+        for (int presses = 0; presses < item.pastCancel; ++presses)
+            press(Qt::Key_Tab);
+        if (item.pastCancel) {
+            ASSERT_TRUE(qobject_cast<QCheckBox*>(focus())) << focus()->metaObject()->className();
+        }
+        press(Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), item.imports ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
 TEST_F(Import, DialogOffersToOpenASceneButNotImporterOutput)
 {
     for (const bool isScene : {true, false}) {
@@ -910,6 +959,7 @@ TEST_F(Import, APictureThatAnObjNamesAndThatIsNotBesideItIsToldAsMissingOrAsTake
             ASSERT_TRUE(speckle.save(QString::fromStdString(app.folder / picture) + "/speckle.png"));
         }
         app.shell.shown.clear();
+        app.shell.titles.clear();
         Parm chosen;
         chosen.file = file;
         LumImportDialog dialog(&app.context, &chosen, false, nullptr);
@@ -918,5 +968,9 @@ TEST_F(Import, APictureThatAnObjNamesAndThatIsNotBesideItIsToldAsMissingOrAsTake
         ASSERT_TRUE(manager.import(chosen, nullptr));
         // Besides the import's progress window.
         EXPECT_EQ(app.shell.shown.filter("texture").join("\n---\n").toStdString(), told);
+        if (!told.empty()) {
+            EXPECT_EQ(app.shell.titles.value(app.shell.shown.indexOf(QString::fromStdString(told))), "Lumetra 4")
+                << "the title of the window's other boxes";
+        }
     }
 }

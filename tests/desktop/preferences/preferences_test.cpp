@@ -522,6 +522,12 @@ TEST_F(Preferences, TheFolderFieldsThatOnlyTheirButtonsChangeDoNotLookLikeFields
             << "the folder field's ground " << field.name().toStdString() << " on the page's "
             << window.name().toStdString();
         EXPECT_GE(std::abs(ground(typed).lightness() - field.lightness()), 10) << "the field to type in stands apart";
+        // Nor is it framed as one: its edge is the page's ground too.
+        const QImage shown = scenes->grab().toImage();
+        for (const QPoint edge : {QPoint(0, scenes->height() / 2), QPoint(scenes->width() - 1, scenes->height() / 2),
+                                  QPoint(scenes->width() / 2, 0), QPoint(scenes->width() / 2, scenes->height() - 1)})
+            EXPECT_LE(std::abs(shown.pixelColor(edge).lightness() - window.lightness()), 4)
+                << "a frame at " << edge.x() << ", " << edge.y() << ": " << shown.pixelColor(edge).name().toStdString();
     }
 }
 

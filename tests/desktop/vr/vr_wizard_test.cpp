@@ -397,9 +397,10 @@ TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatTheBrowserFailedToShowItOnce
     qputenv("PATH", QByteArray::fromStdString(app.folder / "bin") + ":" + path);
     const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
     app.shell.opensForReal = true;
-    QString reason, said;
+    QString title, reason, said;
     app.shell.onNextDialog([&](QDialog& dialog) {
         const auto& box = static_cast<QMessageBox&>(dialog);
+        title = box.windowTitle();
         reason = box.informativeText();
         said = box.detailedText();
         return int(QMessageBox::Ok);
@@ -422,6 +423,7 @@ TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatTheBrowserFailedToShowItOnce
     EXPECT_EQ(reason, "The web browser of this computer could not show the page. Open the page by hand in a web "
                       "browser.");
     EXPECT_EQ(said, "Running as root without --no-sandbox is not supported.");
+    EXPECT_EQ(title, "Lumetra 4") << "the title of the window's other boxes";
 
     // The next set says where it went as the first did; that the browser failed again goes to the log only.
     static QStringList warnings;

@@ -1,5 +1,7 @@
 #include "desktop/app/main_window/progress_windows.h"
 
+#include "libs/utility/product.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -69,7 +71,7 @@ LumLoadingProgressDialog::LumLoadingProgressDialog(const QString& text, QWidget*
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), label_(new QLabel(text)),
       bar_(new QProgressBar)
 {
-    setWindowTitle("Lumetra 4");
+    setWindowTitle(LumProduct::boxTitle());
     setModal(true);
     setMinimumWidth(320);
     label_->setTextFormat(Qt::PlainText);

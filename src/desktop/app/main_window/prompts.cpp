@@ -1,6 +1,7 @@
 #include "desktop/app/main_window/prompts.h"
 
 #include "desktop/app/main_window/file_filter.h"
+#include "libs/utility/product.h"
 #include "libs/utility/shell.h"
 
 #include <QGridLayout>
@@ -40,15 +41,15 @@ QString existingFile(QWidget* parent, const QString& title, QString& folder, con
 
 bool LumPrompts::quit(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, "Lumetra 4", tr("Quit Lumetra?"), QMessageBox::Yes | QMessageBox::Cancel,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, LumProduct::boxTitle(), tr("Quit Lumetra?"),
+                    QMessageBox::Yes | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Yes)->setText(tr("Quit"));
     return ask(box, tr("Are you sure you want to quit Lumetra?"), QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 int LumPrompts::saveChanges(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::NoIcon, "Lumetra 4", tr("Save changes"),
+    QMessageBox box(QMessageBox::NoIcon, LumProduct::boxTitle(), tr("Save changes"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     // The act is the File menu's Save, and says so in the menu's word, which Qt's own catalogue may not use.
     box.button(QMessageBox::Save)->setText(tr("Save"));

@@ -631,10 +631,6 @@
         <translation>Čtení vstupního souboru „%1“ selhalo. Kontaktujte prosím %2</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>Výstup VR nelze zapsat do %1. Snímky zůstávají v %2.</translation>
     </message>
@@ -6681,10 +6677,6 @@ Zkontrolujte prosím oprávnění k zápisu do
         <source>Could not start the video encoder %1</source>
         <translation>Kodér videa %1 nelze spustit</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7899,10 +7891,6 @@ Chcete pokračovat?</translation>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>%1 nelze otevřít.</translation>
     </message>
@@ -9022,10 +9010,6 @@ Zkontrolujte prosím oprávnění k zápisu.</translation>
     <message>
         <source>N/A</source>
         <translation>Nedostupné</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

@@ -631,10 +631,6 @@
         <translation>Eingabedatei „%1“ konnte nicht gelesen werden. Bitte wenden Sie sich an %2</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>Die VR-Ausgabe konnte nicht nach %1 geschrieben werden. Die Einzelbilder liegen in %2.</translation>
     </message>
@@ -6679,10 +6675,6 @@ Bitte stellen Sie sicher, dass Schreibrechte bestehen für
         <source>Could not start the video encoder %1</source>
         <translation>Der Video-Encoder %1 konnte nicht gestartet werden</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7897,10 +7889,6 @@ Möchten Sie fortfahren?</translation>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
@@ -9020,10 +9008,6 @@ Bitte prüfen Sie die Schreibrechte.</translation>
     <message>
         <source>N/A</source>
         <translation>k. A.</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

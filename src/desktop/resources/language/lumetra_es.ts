@@ -631,10 +631,6 @@
         <translation>Error al leer el archivo de entrada &quot;%1&quot;. Póngase en contacto con %2</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>No se pudo escribir la salida VR en %1. Los fotogramas se conservan en %2.</translation>
     </message>
@@ -6679,10 +6675,6 @@ Compruebe que hay permiso de escritura en
         <source>Could not start the video encoder %1</source>
         <translation>No se pudo iniciar el codificador de vídeo %1</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7897,10 +7889,6 @@ Esto impedirá actualizar la geometría y el enlace en vivo.
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>No se pudo abrir %1.</translation>
     </message>
@@ -9020,10 +9008,6 @@ Compruebe los permisos de escritura.</translation>
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

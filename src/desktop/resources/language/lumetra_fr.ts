@@ -631,10 +631,6 @@
         <translation>Échec de la lecture du fichier d&apos;entrée «&#xa0;%1&#xa0;». Veuillez contacter %2</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>Impossible d&apos;écrire la sortie VR dans %1. Les images sont conservées dans %2.</translation>
     </message>
@@ -6679,10 +6675,6 @@ Vérifiez les autorisations d&apos;écriture sur
         <source>Could not start the video encoder %1</source>
         <translation>Impossible de démarrer l&apos;encodeur vidéo %1</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7897,10 +7889,6 @@ Voulez-vous continuer&#xa0;?</translation>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
@@ -9020,10 +9008,6 @@ Veuillez vérifier les autorisations d&apos;écriture.</translation>
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

@@ -631,10 +631,6 @@
         <translation>Lettura del file di input &quot;%1&quot; non riuscita. Contattare %2</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>Impossibile scrivere l&apos;output VR in %1. I fotogrammi sono conservati in %2.</translation>
     </message>
@@ -6679,10 +6675,6 @@ Verificare di avere i permessi di scrittura su
         <source>Could not start the video encoder %1</source>
         <translation>Impossibile avviare l&apos;encoder video %1</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7897,10 +7889,6 @@ Continuare?</translation>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>Impossibile aprire %1.</translation>
     </message>
@@ -9020,10 +9008,6 @@ Verificare i permessi di scrittura.</translation>
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

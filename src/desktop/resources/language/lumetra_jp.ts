@@ -631,10 +631,6 @@
         <translation>入力ファイル &quot;%1&quot; の読み込みに失敗しました。%2 までお問い合わせください</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>VR 出力を %1 に書き込めませんでした。フレームは %2 に残してあります。</translation>
     </message>
@@ -6677,10 +6673,6 @@ Please make sure there is write permissions to
         <source>Could not start the video encoder %1</source>
         <translation>ビデオ エンコーダー %1 を起動できませんでした</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7895,10 +7887,6 @@ Do you wish to continue?</source>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>%1 を開けませんでした。</translation>
     </message>
@@ -9018,10 +9006,6 @@ Please check for write permissions.</source>
     <message>
         <source>N/A</source>
         <translation>N/A</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

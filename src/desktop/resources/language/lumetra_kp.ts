@@ -631,10 +631,6 @@
         <translation>입력 파일 &quot;%1&quot;을(를) 읽지 못했습니다. %2에 문의하십시오</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>VR 출력을 %1에 쓰지 못했습니다. 프레임은 %2에 보관되어 있습니다.</translation>
     </message>
@@ -6677,10 +6673,6 @@ Please make sure there is write permissions to
         <source>Could not start the video encoder %1</source>
         <translation>동영상 인코더 %1을(를) 시작할 수 없습니다</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7895,10 +7887,6 @@ Do you wish to continue?</source>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>%1을(를) 열 수 없습니다.</translation>
     </message>
@@ -9018,10 +9006,6 @@ Please check for write permissions.</source>
     <message>
         <source>N/A</source>
         <translation>해당 없음</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

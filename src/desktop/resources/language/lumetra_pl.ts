@@ -631,10 +631,6 @@
         <translation>Nie udało się odczytać pliku wejściowego „%1”. Prosimy o kontakt: %2</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>Nie udało się zapisać wyniku VR do %1. Klatki pozostają w %2.</translation>
     </message>
@@ -6681,10 +6677,6 @@ Upewnij się, że masz uprawnienia do zapisu w
         <source>Could not start the video encoder %1</source>
         <translation>Nie można uruchomić kodera wideo %1</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7899,10 +7891,6 @@ Czy chcesz kontynuować?</translation>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>Nie można otworzyć %1.</translation>
     </message>
@@ -9022,10 +9010,6 @@ Sprawdź uprawnienia do zapisu.</translation>
     <message>
         <source>N/A</source>
         <translation>nd.</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>

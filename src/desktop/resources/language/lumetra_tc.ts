@@ -631,10 +631,6 @@
         <translation>讀取輸入檔案「%1」失敗。請聯絡 %2</translation>
     </message>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Failed to write the VR output to %1. The frames are kept in %2.</source>
         <translation>無法將 VR 輸出寫入 %1。影格保留在 %2。</translation>
     </message>
@@ -6677,10 +6673,6 @@ Please make sure there is write permissions to
         <source>Could not start the video encoder %1</source>
         <translation>無法啟動影片編碼器 %1</translation>
     </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
 </context>
 <context>
     <name>LumRenderNetworkTab</name>
@@ -7895,10 +7887,6 @@ Do you wish to continue?</source>
 <context>
     <name>LumShell</name>
     <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
-    </message>
-    <message>
         <source>Could not open %1.</source>
         <translation>無法開啟 %1。</translation>
     </message>
@@ -9018,10 +9006,6 @@ Please check for write permissions.</source>
     <message>
         <source>N/A</source>
         <translation>不適用</translation>
-    </message>
-    <message>
-        <source>Lumetra</source>
-        <translation>Lumetra</translation>
     </message>
     <message>
         <source>Invalid VR name &quot;%1&quot;.</source>
