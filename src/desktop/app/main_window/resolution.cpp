@@ -5,6 +5,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/widgets/window_place.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -88,10 +89,8 @@ void LumMainWindow::keepOnScreen()
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    const QPoint place(std::max(room.left(), std::min(frame.left(), room.left() + room.width() - frame.width())),
-                       std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
+    const QPoint place = lumOntoArea(frame, screen->availableGeometry(), frame.size()).topLeft();
     if (place != frame.topLeft())
         move(place);
 }
