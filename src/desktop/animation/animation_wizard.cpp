@@ -95,7 +95,7 @@ LumAnimationWizard::LumAnimationWizard(LumContext* context, QWidget* parent)
     layout->addWidget(pages, 1);
     layout->addLayout(buttons);
 
-    placeRestored_ = lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray());
+    placeRestored_ = lumRestorePlace(*this, QSettings(), geometryKey);
     if (!placeRestored_)
         setFixedSize(defaultSize.expandedTo(minimumSizeHint()));
 }
@@ -124,7 +124,7 @@ bool LumAnimationWizard::event(QEvent* event)
 
 LumAnimationWizard::~LumAnimationWizard()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    lumStorePlace(QSettings(), geometryKey, *this);
     state.context->modelPickMode = false;
 }
 

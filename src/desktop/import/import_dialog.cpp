@@ -143,13 +143,13 @@ LumImportDialog::LumImportDialog(LumContext* context, LumImport_parm* record, bo
     connect(upAxis_, &QComboBox::currentIndexChanged, this, &LumImportDialog::sayWhichAxisPointsUp);
     sayWhichAxisPointsUp();
     updateVisibility();
-    restoredPlace_ = lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray());
+    restoredPlace_ = lumRestorePlace(*this, QSettings(), geometryKey);
 }
 
 LumImportDialog::~LumImportDialog()
 {
     if (shown_)
-        QSettings().setValue(geometryKey, saveGeometry());
+        lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 QGroupBox* LumImportDialog::makeSceneChoice()
@@ -445,14 +445,10 @@ void LumImportDialog::keepOnScreen()
         return;
     placedSize_ = size();
     // The settings make the dialog grow downwards: pull it back onto its screen, so that its buttons stay in reach.
-    const QRect area = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    if (frame.bottom() > area.bottom())
-        frame.moveBottom(area.bottom());
-    if (frame.top() < area.top())
-        frame.moveTop(area.top());
-    if (frame.topLeft() != frameGeometry().topLeft())
-        move(frame.topLeft());
+    const QRect frame = frameGeometry();
+    const QRect onto = lumOntoArea(frame, screen()->availableGeometry(), frame.size());
+    if (onto.topLeft() != frame.topLeft())
+        move(onto.topLeft());
 }
 
 void LumImportDialog::accept()

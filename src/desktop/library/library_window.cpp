@@ -8,6 +8,7 @@
 #include "desktop/library/material_library.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/resizable_tabs.h"
+#include "desktop/widgets/window_place.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -103,12 +104,12 @@ LumLibraryWindow::~LumLibraryWindow()
 void LumLibraryWindow::storeWindowGeometry() const
 {
     if (hasBeenShown())
-        QSettings().setValue(geometryKey, saveGeometry());
+        lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 void LumLibraryWindow::restoreWindowGeometry()
 {
-    if (!restorePlace(QSettings().value(geometryKey).toByteArray())) {
+    if (!restorePlace(QSettings(), geometryKey)) {
         resize(firstSize);
         placeBesideMainWindowOnShow();
     }

@@ -8,6 +8,7 @@
 #include "desktop/materialtemplates/material_templates.h"
 #include "desktop/materialtemplates/template_widgets.h"
 #include "desktop/widgets/tool_bar.h"
+#include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
 #include <QDebug>
@@ -158,13 +159,13 @@ LumMaterialTemplateDialog::LumMaterialTemplateDialog(QWidget* parent)
 
     populateTemplateList();
     setMinimumWidth(leastWidth);
-    if (!restoreGeometry(QSettings().value(geometryKey).toByteArray()))
+    if (!lumRestorePlace(*this, QSettings(), geometryKey))
         resize(leastWidth, initialHeight);
 }
 
 LumMaterialTemplateDialog::~LumMaterialTemplateDialog()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 void LumMaterialTemplateDialog::moveEvent(QMoveEvent* event)

@@ -88,12 +88,12 @@ LumPreferencesDialog::LumPreferencesDialog(QWidget* parent) : QDialog(parent, Qt
     connect(save, &QPushButton::clicked, this, &LumPreferencesDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &LumPreferencesDialog::reject);
     plugins->refresh();
-    lumRestorePlace(*this, applicationSettings().value(geometryKey).toByteArray());
+    lumRestorePlace(*this, applicationSettings(), geometryKey);
 }
 
 LumPreferencesDialog::~LumPreferencesDialog()
 {
-    applicationSettings().setValue(geometryKey, saveGeometry());
+    lumStorePlace(applicationSettings(), geometryKey, *this);
 }
 
 QList<LumPreferencesPage*> LumPreferencesDialog::pages() const

@@ -45,7 +45,7 @@ LumAddToGroupDialog::LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>&
     connect(newGroupButton_, &QPushButton::clicked, this, &LumAddToGroupDialog::newGroupClicked);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    if (!lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray()))
+    if (!lumRestorePlace(*this, QSettings(), geometryKey))
         resize(350, 700);
 
     LumNode* root = LumContext::instance()->sceneModel->root();
@@ -65,7 +65,7 @@ LumAddToGroupDialog::LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>&
 
 LumAddToGroupDialog::~LumAddToGroupDialog()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 LumNode* LumAddToGroupDialog::nodeOf(const QTreeWidgetItem* item)

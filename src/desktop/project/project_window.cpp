@@ -10,6 +10,7 @@
 #include "desktop/project/scene_page.h"
 #include "desktop/project/settings_page.h"
 #include "desktop/widgets/resizable_tabs.h"
+#include "desktop/widgets/window_place.h"
 
 #include <QSettings>
 #include <QTabWidget>
@@ -76,12 +77,12 @@ LumProjectWindow::~LumProjectWindow()
 void LumProjectWindow::storeWindowGeometry() const
 {
     if (hasBeenShown())
-        QSettings().setValue(geometryKey, saveGeometry());
+        lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 void LumProjectWindow::restoreWindowGeometry()
 {
-    if (!restorePlace(QSettings().value(geometryKey).toByteArray())) {
+    if (!restorePlace(QSettings(), geometryKey)) {
         resize(388, 700);
         placeBesideMainWindowOnShow();
     }

@@ -189,7 +189,7 @@ LumRenderDialog::LumRenderDialog(QWidget* parent)
     connect(pageList_, &QListWidget::currentRowChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(pageList_, &QListWidget::currentRowChanged, this, &LumRenderDialog::setCurrentWidget);
     pageList_->setCurrentRow(0);
-    lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray());
+    lumRestorePlace(*this, QSettings(), geometryKey);
     new LumSceneSettingsEdits(pages_);
 }
 
@@ -200,7 +200,7 @@ LumRenderDialog::~LumRenderDialog()
     if (LumContext* owner = LumContext::instance(); owner && owner->renderContext)
         owner->renderContext->writeVRSettings();
     if (opened_)
-        QSettings().setValue(geometryKey, saveGeometry());
+        lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 LumVRSettings& LumRenderDialog::vr()

@@ -137,14 +137,14 @@ void LumTimelineWindow::storeSettings() const
 {
     QSettings settings;
     if (hasBeenShown())
-        settings.setValue(geometryKey, saveGeometry());
+        lumStorePlace(settings, geometryKey, *this);
     settings.setValue(columnWidthKey, tree->columnWidth(LumTimelineTree::NameColumn));
 }
 
 void LumTimelineWindow::restoreSettings()
 {
     QSettings settings;
-    if (!restorePlace(settings.value(geometryKey).toByteArray())) {
+    if (!restorePlace(settings, geometryKey)) {
         resize(800, 200);
         placeBesideMainWindowOnShow(Qt::BottomEdge);
     }

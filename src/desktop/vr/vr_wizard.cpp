@@ -98,7 +98,7 @@ LumVRWizard::LumVRWizard(QWidget* parent, DialogSource renderDialog)
     new LumSceneSettingsEdits(this);
     back_->hide();
     setPageComplete(false);
-    if (!lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray()))
+    if (!lumRestorePlace(*this, QSettings(), geometryKey))
         placeBesideParent();
 }
 
@@ -140,7 +140,7 @@ void LumVRWizard::placeBesideParent()
 
 LumVRWizard::~LumVRWizard()
 {
-    QSettings().setValue(geometryKey, saveGeometry());
+    lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 void LumVRWizard::restart()

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDataStream>
 #include <QDialog>
 #include <QLayout>
 #include <QMainWindow>
@@ -155,37 +154,18 @@ void LumDockWidget::keepMenusInReach()
                                                                                                : Qt::RightEdge);
 }
 
-namespace {
-
-/// The frame's place that `QWidget::saveGeometry` stored first, after its marker and version.
-std::optional<QPoint> storedFramePlace(const QByteArray& stored)
+bool LumDockWidget::restorePlace(const QByteArray& stored, const QRect& leftOn)
 {
-    QDataStream stream(stored);
-    stream.setVersion(QDataStream::Qt_4_0);
-    constexpr quint32 geometryMarker = 0x1D9D0CB;
-    quint32 marker = 0;
-    quint16 major = 0, minor = 0;
-    QRect frame;
-    stream >> marker >> major >> minor >> frame;
-    if (stream.status() != QDataStream::Ok || marker != geometryMarker || !frame.isValid())
-        return std::nullopt;
-    return frame.topLeft();
+    if (!lumRestorePlace(*this, stored, leftOn))
+        return false;
+    restoredPlace_ = true;
+    return true;
 }
 
-} // namespace
-
-bool LumDockWidget::restorePlace(const QByteArray& stored)
+bool LumDockWidget::restorePlace(const QSettings& settings, const QString& key)
 {
-    if (!restoreGeometry(stored))
+    if (!lumRestorePlace(*this, settings, key))
         return false;
-    // The toolkit lowers a window restored at the screen's top by the title bar that a window manager would add above
-    // it. A floating dock draws its own title, without a frame: it goes back where it lay, where that is on a screen.
-    if (const std::optional<QPoint> frame = storedFramePlace(stored);
-        frame && isFloating() && (windowFlags() & Qt::FramelessWindowHint)) {
-        const QScreen* screen = QGuiApplication::screenAt(*frame);
-        if (screen && screen->availableGeometry().contains(*frame))
-            move(*frame);
-    }
     restoredPlace_ = true;
     return true;
 }

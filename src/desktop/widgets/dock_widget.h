@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QSettings;
+
 /// The base of the dock windows. It reports showing and hiding, toggles floating on a title-bar double click, snaps a
 /// floating window to the left, right and top screen edges within 9 pixels, and only hides when closed. A window that
 /// the user undocks with a double click on its title or with its float button, and that would come to rest over the
@@ -44,11 +46,13 @@ protected:
     /// main window's menus or tool bar, or over the captions at the top of the view.
     void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
 
-    /// Gives the window the size and place stored by `saveGeometry`, as `restoreGeometry` does; false, and nothing
-    /// changes, where `stored` holds none. The place fitted the main window as it lay then: each time the window shows
-    /// floating it moves below the main window's title bar and menus where it would cover them as the main window lies
-    /// now.
-    bool restorePlace(const QByteArray& stored);
+    /// Gives the window the size and place stored by `saveGeometry`, as `lumRestorePlace` does, on its screen; false,
+    /// and nothing changes, where `stored` holds none. The place fitted the main window as it lay then: each time the
+    /// window shows floating it moves below the main window's title bar and menus where it would cover them as the
+    /// main window lies now.
+    bool restorePlace(const QByteArray& stored, const QRect& leftOn = {});
+    /// The same, from what `lumStorePlace` stored under `key` in `settings`.
+    bool restorePlace(const QSettings& settings, const QString& key);
 
     /// Whether the window was ever on screen. One that never was has no place worth keeping for the next run: its
     /// geometry is the top left corner of the screen, over the main window's menus.

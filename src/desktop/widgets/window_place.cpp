@@ -1,12 +1,14 @@
 #include "desktop/widgets/window_place.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDialog>
 #include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 
 #include <algorithm>
 #include <optional>
@@ -134,11 +136,126 @@ void lumKeepMenusInReachOfDialogs(QMainWindow& main)
     qApp->installEventFilter(new LumDialogPlacer(main));
 }
 
-bool lumRestorePlace(QWidget& window, const QByteArray& stored)
+namespace {
+
+/// Beside the place under a key, the available area of the screen that the window lay on.
+QString screenKey(const QString& key)
+{
+    return key + QStringLiteral(".screen");
+}
+
+/// What `QWidget::saveGeometry` stores of a window's place.
+struct StoredPlace {
+    QRect frame;
+    /// The frame's borders around the window's inside.
+    QMargins borders;
+    int screen = 0;
+    bool fillsScreen = false;
+    /// The width of the screen that the window lay on; 0 where not stored.
+    int screenWidth = 0;
+};
+
+std::optional<StoredPlace> readStoredPlace(const QByteArray& stored)
+{
+    QDataStream stream(stored);
+    stream.setVersion(QDataStream::Qt_4_0);
+    constexpr quint32 geometryMarker = 0x1D9D0CB;
+    quint32 marker = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, normal, inside;
+    qint32 screen = 0, screenWidth = 0;
+    quint8 maximized = 0, fullScreen = 0;
+    stream >> marker >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen;
+    // The screen's width came in the second form, the window's inside in the third.
+    if (major > 1 || minor > 0)
+        stream >> screenWidth;
+    inside = normal;
+    if (major > 2)
+        stream >> inside;
+    if (stream.status() != QDataStream::Ok || marker != geometryMarker || !frame.isValid() || !inside.isValid())
+        return std::nullopt;
+    const QMargins borders(std::max(0, inside.left() - frame.left()), std::max(0, inside.top() - frame.top()),
+                           std::max(0, frame.right() - inside.right()), std::max(0, frame.bottom() - inside.bottom()));
+    return StoredPlace{frame, borders, screen, maximized || fullScreen, screenWidth};
+}
+
+} // namespace
+
+QRect lumOntoArea(const QRect& frame, const QRect& area, const QSize& least)
+{
+    QRect onto(frame.topLeft(), frame.size().boundedTo(area.size()).expandedTo(least));
+    onto.moveLeft(std::clamp(onto.left(), area.left(), std::max(area.left(), area.right() + 1 - onto.width())));
+    onto.moveTop(std::clamp(onto.top(), area.top(), std::max(area.top(), area.bottom() + 1 - onto.height())));
+    return onto;
+}
+
+void lumStorePlace(QSettings& settings, const QString& key, const QWidget& window)
+{
+    settings.setValue(key, window.saveGeometry());
+    const QScreen* screen = QGuiApplication::screenAt(lumFrameGeometry(window).center());
+    if (!screen)
+        screen = window.screen();
+    if (screen)
+        settings.setValue(screenKey(key), screen->availableGeometry());
+}
+
+void lumStorePlace(QSettings&& settings, const QString& key, const QWidget& window)
+{
+    lumStorePlace(settings, key, window);
+}
+
+bool lumRestorePlace(QWidget& window, const QSettings& settings, const QString& key)
+{
+    return lumRestorePlace(window, settings.value(key).toByteArray(), settings.value(screenKey(key)).toRect());
+}
+
+bool lumRestorePlace(QWidget& window, const QByteArray& stored, const QRect& leftOn)
 {
     if (!window.restoreGeometry(stored))
         return false;
     window.setProperty(restoredPlace, true);
+    const std::optional<StoredPlace> place = readStoredPlace(stored);
+    if (!place || place->fillsScreen)
+        return true;
+    // The toolkit moves a window only where it would miss the screen it opens on entirely: one left wholly on a
+    // larger screen would come back reaching past the edge of a smaller one.
+    const QRect& frame = place->frame;
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::screens().value(place->screen, QGuiApplication::primaryScreen());
+    if (!screen)
+        return true;
+    const QRect area = screen->availableGeometry();
+    bool sameScreen = leftOn == area, whollyOn = leftOn.contains(frame);
+    if (!leftOn.isValid()) {
+        // `saveGeometry` notes only the width of the screen: one as wide as this one is taken for it, and one of
+        // another width for a screen as high as the window needed.
+        const QRect whole = screen->geometry();
+        sameScreen = place->screenWidth <= 0 || place->screenWidth == whole.width();
+        const int left = sameScreen ? area.left() : whole.left();
+        const int right = sameScreen ? area.right() : whole.left() + place->screenWidth - 1;
+        whollyOn = frame.left() >= left && frame.right() <= right && frame.top() >= area.top() &&
+                   (!sameScreen || frame.bottom() <= area.bottom());
+    }
+    const QSize least =
+        window.minimumSize().expandedTo(window.minimumSizeHint()).grownBy(place->borders).boundedTo(frame.size());
+    // The toolkit lowers a window restored near the screen's top by a title bar; one without a frame has none, and
+    // goes back where it lay, where that is on its screen.
+    const bool frameless = window.windowFlags() & Qt::FramelessWindowHint;
+    QRect target = frame;
+    if (whollyOn) {
+        target = lumOntoArea(frame, area, least);
+    } else if (sameScreen) {
+        target.moveTop(std::max(frame.top(), area.top()));
+    } else if (const QRect shown = frame & leftOn; shown.isValid()) {
+        // Left partly off another screen, the window moves as far as it must for the part of it that was on that
+        // screen to lie on this one, and lies as far past its edge as it did.
+        target.translate(lumOntoArea(shown, area, shown.size()).topLeft() - shown.topLeft());
+    } else if (!frameless || !area.contains(frame.topLeft())) {
+        return true;
+    }
+    if (target != frame || frameless)
+        window.setGeometry(target.marginsRemoved(place->borders));
     return true;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QRect>
+
 class QByteArray;
 class QMainWindow;
 class QProcess;
-class QRect;
 class QScreen;
+class QSettings;
+class QSize;
+class QString;
 class QWidget;
 
 /// The first row of the screen below the title bar, the menu bar and any tool bar above the view of `window`, a main
@@ -21,10 +25,28 @@ void lumKeepMenusInReach(QWidget& window, const QMainWindow& main);
 /// the dialog is shown. A dialog placed by its own code is left where it put it.
 void lumKeepMenusInReachOfDialogs(QMainWindow& main);
 
+/// Stores the size and place of `window` under `key` in `settings`, as `saveGeometry` gives them, and beside them the
+/// available area of the screen that it lies on, by which `lumRestorePlace` tells whether it lay wholly on that screen.
+void lumStorePlace(QSettings& settings, const QString& key, const QWidget& window);
+void lumStorePlace(QSettings&& settings, const QString& key, const QWidget& window);
+
 /// Gives `window` the size and place stored by `saveGeometry`, as `restoreGeometry` does; false, and nothing changes,
-/// where `stored` holds none. The place was stored with the main window as it was then: a dialog shown over a main
-/// window that has since been maximized or made full screen moves below its menus (`lumKeepMenusInReachOfDialogs`).
-bool lumRestorePlace(QWidget& window, const QByteArray& stored);
+/// where `stored` holds none. `leftOn` is the available area of the screen that the window was left on, where known.
+/// A window that lay wholly on that screen comes back wholly on the screen it opens on, moved in and made smaller only
+/// where it cannot fit (`lumOntoArea`), also where that screen is smaller; one that the user left partly off its
+/// screen comes back as left on the same screen, and on another screen moves as far as the part that lay on its
+/// screen must to lie on this one. Where `leftOn` is unknown, as for a place stored by `saveGeometry`
+/// alone, the screen is taken to have been as wide as `saveGeometry` noted and as high as the one it opens on. The
+/// place was stored with the main window as it was then: a dialog shown over a main window that has since been
+/// maximized or made full screen moves below its menus (`lumKeepMenusInReachOfDialogs`).
+bool lumRestorePlace(QWidget& window, const QByteArray& stored, const QRect& leftOn = {});
+
+/// The same, from what `lumStorePlace` stored under `key` in `settings`.
+bool lumRestorePlace(QWidget& window, const QSettings& settings, const QString& key);
+
+/// `frame` moved into `area` as little as it must: made smaller where it is larger than `area`, though not below
+/// `least`, and with its top left corner in `area` where even that is too large.
+QRect lumOntoArea(const QRect& frame, const QRect& area, const QSize& least);
 
 /// The frame of `window`, a window of its own, with the title bar and borders that the window manager gave it. The
 /// toolkit reads the frame from the window server once and keeps it; read while the window manager was still

@@ -33,8 +33,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -43,7 +45,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -1089,6 +1094,127 @@ TEST(PathEdits, AFolderFieldShowsTheWholeFolderOnceTheEditIsFinished)
     folder.clear();
     QTest::keyClick(&folder, Qt::Key_Return);
     EXPECT_EQ(folder.text().toStdString(), "/data/Renderings") << "an emptied field is its default folder again";
+}
+
+namespace {
+
+/// Set for a run of this program that leaves windows on its screen or finds them again: "leave" or "return".
+constexpr const char* placeStep = "LUMETRA_TEST_PLACE_STEP";
+/// The settings file that such runs share, as runs of the program share a home.
+constexpr const char* placeSettings = "LUMETRA_TEST_PLACE_SETTINGS";
+
+/// The windows that a run leaves, each inside as it is left on a 1600 x 1000 screen: a floating window and a dialog
+/// wholly on it, a taller floating window wholly on it, one whose place is stored by `saveGeometry` alone, as earlier
+/// runs stored it, and a dialog that the user left partly past the screen's right edge.
+struct LeftWindow {
+    const char* name;
+    QRect left;
+    bool floating;
+};
+constexpr LeftWindow leftWindows[] = {
+    {"project", {1200, 60, 388, 700}, true}, {"render", {851, 320, 680, 525}, false},
+    {"library", {1100, 50, 458, 900}, true}, {"earlier", {1150, 300, 400, 600}, true},
+    {"aside", {1400, 100, 400, 300}, false},
+};
+
+} // namespace
+
+// One run of the program on a screen of its own, started by the test below; skipped in any other run.
+TEST(WindowPlace, OneRunThatLeavesWindowsOrFindsThemAgain)
+{
+    const QByteArray step = qgetenv(placeStep);
+    if (step.isEmpty())
+        GTEST_SKIP() << "run by WindowPlace.WindowsComeBackOnTheScreenTheyOpenOnAsTheyWereLeftOnTheirs";
+    QSettings settings(qEnvironmentVariable(placeSettings), QSettings::IniFormat);
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.setCentralWidget(new QLabel("view"));
+    window.setGeometry(QRect(window.screen()->availableGeometry().topLeft() + QPoint(0, 40), QSize(700, 500)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const LeftWindow& left : leftWindows) {
+        std::unique_ptr<QWidget> shown;
+        PlacedDock* dock = nullptr;
+        if (left.floating) {
+            dock = new PlacedDock(left.name, &window);
+            dock->setWidget(new QLabel("contents"));
+            window.addDockWidget(Qt::RightDockWidgetArea, dock);
+            dock->setFloating(true);
+            shown.reset(dock);
+        } else {
+            shown = std::make_unique<QDialog>(&window);
+        }
+        const QString key = QString(left.name) + ".geometry";
+        if (step == "leave") {
+            shown->setGeometry(left.left);
+            shown->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+            if (std::string_view(left.name) == "earlier")
+                settings.setValue(key, shown->saveGeometry());
+            else
+                lumStorePlace(settings, key, *shown);
+            continue;
+        }
+        ASSERT_TRUE(dock ? dock->restorePlace(settings, key) : lumRestorePlace(*shown, settings, key)) << left.name;
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+        QTest::qWait(100);
+        const QRect frame = lumFrameGeometry(*shown);
+        std::printf("place %s %d %d %d %d\n", left.name, frame.x(), frame.y(), frame.width(), frame.height());
+    }
+    std::fflush(stdout);
+}
+
+TEST(WindowPlace, WindowsComeBackOnTheScreenTheyOpenOnAsTheyWereLeftOnTheirs)
+{
+    // The program is started on a 1600 x 1000 screen, where its windows are left, and with the same settings again on
+    // that screen and then on a 1366 x 768 one, as by a user who moves from an external monitor to a laptop's.
+    const TemporaryFolder home;
+    const auto run = [&](const char* screen, const char* step) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert(placeStep, step);
+        environment.insert(placeSettings, QString::fromStdString(home / "settings.ini"));
+        program.setProcessEnvironment(environment);
+        program.start(LUMETRA_SOURCE_DIR "/tests/support/own_display.sh",
+                      {screen, QCoreApplication::applicationFilePath(),
+                       "--gtest_filter=WindowPlace.OneRunThatLeavesWindowsOrFindsThemAgain"});
+        std::map<std::string, QRect> places;
+        if (!program.waitForFinished(60'000) || program.exitCode() != 0) {
+            ADD_FAILURE() << step << " on " << screen << ":\n" << program.readAll().toStdString();
+            return places;
+        }
+        for (const QByteArray& line : program.readAllStandardOutput().split('\n'))
+            if (const QList<QByteArray> words = line.split(' '); words.size() == 6 && words[0] == "place")
+                places[words[1].toStdString()] =
+                    QRect(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt());
+        return places;
+    };
+    run("1600x1000x24", "leave");
+
+    // On the same screen every window comes back as it was left, also the one left partly off the screen.
+    std::map<std::string, QRect> places = run("1600x1000x24", "return");
+    for (const LeftWindow& left : leftWindows)
+        EXPECT_EQ(places[left.name], left.left) << left.name << " on the same screen";
+
+    // On the smaller screen a window that lay wholly on its screen lies wholly on this one, moved in as far as it
+    // must, and made smaller only where it cannot fit. A floating window brought to the right edge snaps to it, one
+    // column short.
+    places = run("1366x768x24", "return");
+    const QRect screen(0, 0, 1366, 768);
+    const std::map<std::string, QRect> expected = {
+        {"project", {1365 - 388, 60, 388, 700}},
+        {"render", {1366 - 680, 768 - 525, 680, 525}},
+        {"library", {1365 - 458, 0, 458, 768}},
+        {"earlier", {1365 - 400, 768 - 600, 400, 600}},
+    };
+    for (const auto& [name, place] : expected) {
+        EXPECT_EQ(places[name], place) << name << " on the smaller screen";
+        EXPECT_TRUE(screen.contains(places[name])) << name;
+    }
+    // The one left partly past the right edge shows as much of itself as it did, as far past this screen's edge.
+    EXPECT_EQ(places["aside"], QRect(1366 - 200, 100, 400, 300)) << "aside on the smaller screen";
 }
 
 TEST(WindowPlace, ARenderInAProcessWithoutAMainWindowLiesInTheRoomHandedDownToIt)

@@ -129,7 +129,7 @@ LumLogWindow::LumLogWindow(LumContext* context, QWidget* parent)
     using namespace LumLayout;
     setLayout(column({legend_, list_, showCritical_, row({stretch, copy_, save_, close_, stretch})}));
     retranslateUi();
-    if (!lumRestorePlace(*this, QSettings().value(geometryKey).toByteArray()))
+    if (!lumRestorePlace(*this, QSettings(), geometryKey))
         resize(310, 700);
     close_->setFocus();
     rebuild();
@@ -143,7 +143,7 @@ LumLogWindow::~LumLogWindow()
 void LumLogWindow::storeWindowGeometry() const
 {
     if (shown_)
-        QSettings().setValue(geometryKey, saveGeometry());
+        lumStorePlace(QSettings(), geometryKey, *this);
 }
 
 void LumLogWindow::showEvent(QShowEvent* event)

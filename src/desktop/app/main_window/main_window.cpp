@@ -417,12 +417,7 @@ void LumMainWindow::restoreNormalGeometry(const QRect& normal)
     // A place on no screen any more, such as one on a display since removed, leaves the window where it was put.
     if (!holder)
         return;
-    const QRect area = holder->availableGeometry();
-    const QSize size = normal.size().boundedTo(area.size());
-    const QPoint farthest = area.bottomRight() + QPoint(1 - size.width(), 1 - size.height());
-    setGeometry(
-        {QPoint(std::clamp(normal.x(), area.left(), farthest.x()), std::clamp(normal.y(), area.top(), farthest.y())),
-         size});
+    setGeometry(lumOntoArea(normal, holder->availableGeometry(), {}));
 }
 
 bool LumMainWindow::event(QEvent* event)

@@ -5,6 +5,7 @@
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/widgets/window_place.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -88,10 +89,8 @@ void LumMainWindow::keepOnScreen()
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    const QPoint place(std::max(room.left(), std::min(frame.left(), room.left() + room.width() - frame.width())),
-                       std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
+    const QPoint place = lumOntoArea(frame, screen->availableGeometry(), frame.size()).topLeft();
     if (place != frame.topLeft())
         move(place);
 }
@@ -104,10 +103,13 @@ void LumMainWindow::fitOnceFramed()
     constexpr int nearEdge = 80;
     constexpr int longestWaitMs = 500;
     const QScreen* screen = this->screen();
-    if (!screen || isMaximized() || isFullScreen() || context_.lockResolution)
+    if (!screen || isMaximized() || isFullScreen())
         return;
-    const QRect room = screen->availableGeometry();
-    if (width() < room.width() - nearEdge && height() < room.height() - nearEdge)
+    // Placed by its inside near the screen's right or bottom edge, as a window left in a corner of a larger screen is,
+    // the window may reach past the edge once it has its frame: it then moves in, and is made smaller where it is too
+    // large for the screen.
+    const QRect room = screen->availableGeometry(), inside = geometry();
+    if (inside.right() < room.right() - nearEdge && inside.bottom() < room.bottom() - nearEdge)
         return;
     QElapsedTimer waited;
     waited.start();
@@ -115,7 +117,12 @@ void LumMainWindow::fitOnceFramed()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
         QThread::msleep(5);
     }
-    if (!room.contains(frameGeometry()))
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    if (frame.width() <= room.width() && frame.height() <= room.height())
+        keepOnScreen();
+    else if (!context_.lockResolution)
         setResolution(render_.realtimeWidth, render_.realtimeHeight, true);
 }
 

@@ -19,6 +19,7 @@
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
 #include "desktop/vr/vr_wizard.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/scene_check.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -301,9 +302,7 @@ void LumMainWindow::placeOnScreen()
     const QPoint wanted = configuration_.mainWindowPosition;
     const QScreen* holder = QGuiApplication::screenAt(wanted);
     const QRect area = (holder ? holder : screen())->availableGeometry();
-    const QPoint farthest = area.bottomRight() + QPoint(1 - frameSize().width(), 1 - frameSize().height());
-    move(std::max(area.left(), std::min(wanted.x(), farthest.x())),
-         std::max(area.top(), std::min(wanted.y(), farthest.y())));
+    move(lumOntoArea(QRect(wanted, frameSize()), area, frameSize()).topLeft());
 }
 
 void LumMainWindow::addRecentFile(const QString& file)
