@@ -287,6 +287,9 @@ struct LumQueryServer::Client {
     QElapsedTimer unread; ///< since the client last read, while too much waits to be read
     qint64 unreadBytes = 0;
     quint64 waitingSince = 0; ///< the turn at which it connected or had its last request answered
+    QElapsedTimer partial;    ///< since the bytes of a request that is not whole last grew
+    qint64 partialBytes = 0;
+    QTimer restTimer; ///< looks again when the rest of a request is due
 
     /// Whether it only holds what it has sent of a request so far, or nothing.
     bool waitsForRequest() const { return !request && !next; }
@@ -320,7 +323,10 @@ void LumQueryServer::newConnection()
     client->setReadBufferSize(4 + longestRequest);
     connect(client, &QTcpSocket::disconnected, this, &LumQueryServer::clientDisconnected);
     connect(client, &QTcpSocket::readyRead, this, &LumQueryServer::clientReadyRead);
-    clients_.emplace(client, std::make_unique<Client>()).first->second->waitingSince = ++turns_;
+    Client& state = *clients_.emplace(client, std::make_unique<Client>()).first->second;
+    state.waitingSince = ++turns_;
+    state.restTimer.setSingleShot(true);
+    connect(&state.restTimer, &QTimer::timeout, client, [this, client] { scheduleServe(client); });
 }
 
 void LumQueryServer::clientDisconnected()
@@ -385,8 +391,10 @@ void LumQueryServer::serve(QTcpSocket* socket)
             return;
         if (!clients_.contains(socket))
             return;
-        client.next = nextCommand(*socket, client);
-        if (!client.next)
+        std::optional<Command> next = nextCommand(*socket, client);
+        if (!clients_.contains(socket))
+            return;
+        if (!(client.next = std::move(next)))
             return scheduleServe(socket);
     }
     // A preview holds the renderer: what needs it waits, and goes on once the preview has finished.
@@ -416,9 +424,28 @@ std::optional<LumQueryServer::Command> LumQueryServer::nextCommand(QTcpSocket& s
                 text(QStringLiteral("A request is answered for its first %1 commands only").arg(mostCommands))));
         xml.skipCurrentElement();
     }
-    client.request.reset();
-    client.waitingSince = ++turns_;
+    // Whatever came before the fault has been answered; the rest cannot be read.
+    if (xml.hasError())
+        refuseRequest(socket, QStringLiteral("The request is not well-formed XML: %1").arg(xml.errorString()));
+    else if (client.commands == 0)
+        refuseRequest(socket, QStringLiteral("The request holds no command"));
+    else {
+        client.request.reset();
+        client.waitingSince = ++turns_;
+    }
     return std::nullopt;
+}
+
+void LumQueryServer::refuseRequest(QTcpSocket& socket, const QString& why)
+{
+    qWarning().noquote() << "Refused a query:" << why;
+    socket.write(LumDaemonProtocol::frame(text(why)));
+    clients_.erase(&socket);
+    socket.disconnect(this);
+    // The answer goes out before the connection closes; one that is never read is not waited for long.
+    connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
+    QTimer::singleShot(unreadLimitMs, &socket, &QTcpSocket::abort);
+    socket.disconnectFromHost();
 }
 
 bool LumQueryServer::needsRenderer(const QString& command)
@@ -430,18 +457,25 @@ bool LumQueryServer::needsRenderer(const QString& command)
 /// an element of their own.
 bool LumQueryServer::takeRequest(QTcpSocket& socket, Client& client)
 {
-    if (socket.bytesAvailable() < 4)
+    if (socket.bytesAvailable() < 4) {
+        if (socket.bytesAvailable() > 0)
+            awaitRestOfRequest(socket, client, 4);
         return false;
+    }
     quint32 size = 0;
     socket.peek(reinterpret_cast<char*>(&size), 4);
     size = qFromLittleEndian(size);
     if (size > longestRequest) {
-        qWarning() << "Refused a query of" << size << "bytes";
-        dropClient(&socket);
+        refuseRequest(
+            socket,
+            QStringLiteral("A request holds at most %1 bytes; this one claims %2").arg(longestRequest).arg(size));
         return false;
     }
-    if (socket.bytesAvailable() < 4 + qint64(size))
+    if (socket.bytesAvailable() < 4 + qint64(size)) {
+        awaitRestOfRequest(socket, client, 4 + qint64(size));
         return false;
+    }
+    client.partial.invalidate();
     socket.skip(4);
     QByteArray request = socket.read(size);
     if (request.startsWith("<?xml"))
@@ -450,6 +484,24 @@ bool LumQueryServer::takeRequest(QTcpSocket& socket, Client& client)
     client.commands = 0;
     client.previewPixels = 0;
     return true;
+}
+
+/// A request whose bytes stop coming before it is whole has been cut short: it is refused once nothing more has come
+/// for `idleRequestMs`.
+void LumQueryServer::awaitRestOfRequest(QTcpSocket& socket, Client& client, qint64 whole)
+{
+    const qint64 arrived = socket.bytesAvailable();
+    if (!client.partial.isValid() || arrived != client.partialBytes) {
+        client.partial.start();
+        client.partialBytes = arrived;
+    }
+    const qint64 left = idleRequestMs_ - client.partial.elapsed();
+    if (left > 0)
+        return client.restTimer.start(int(left));
+    if (whole == 4)
+        return refuseRequest(socket, QStringLiteral("The request was cut short inside its byte count"));
+    refuseRequest(socket,
+                  QStringLiteral("The request was cut short after %1 of its %2 bytes").arg(arrived - 4).arg(whole - 4));
 }
 
 std::optional<QByteArray> LumQueryServer::answerCommand(const Command& order, Client& client, QTcpSocket& socket)

@@ -74,6 +74,11 @@ public:
     /// while every one of them is being answered.
     static constexpr int mostClients = 64;
 
+    /// A request of which nothing more comes for so long before it is whole has been cut short: the client is told
+    /// so, and let go, as is one whose request is too long or not XML.
+    static constexpr int idleRequestMs = 30000;
+    void setIdleRequestTimeout(int ms) { idleRequestMs_ = ms; }
+
 private slots:
     void sendInstanceInformation();
     void newConnection();
@@ -98,6 +103,10 @@ private:
     /// True when `client` has a request to answer; false when its next one has not arrived whole.
     bool takeRequest(QTcpSocket& socket, Client& client);
     void dropClient(QTcpSocket* client);
+    /// Answers why a request cannot be read, and closes the connection, whose next request could not be found.
+    void refuseRequest(QTcpSocket& socket, const QString& why);
+    /// Waits for the rest of a request that is `whole` bytes long with its count, and refuses it once it stalls.
+    void awaitRestOfRequest(QTcpSocket& socket, Client& client, qint64 whole);
     /// Lets go of the connection to the daemon, whose handshake must then be made again.
     void dropDaemon();
     /// The next command of the client's request; none once the request is done.
@@ -140,5 +149,6 @@ private:
     QElapsedTimer previewTime_;
     QDeadlineTimer nextPreview_; ///< no preview starts before
     bool previewEndsConnected_ = false;
+    int idleRequestMs_ = idleRequestMs;
     QString title_;
 };
