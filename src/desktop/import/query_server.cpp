@@ -33,6 +33,9 @@ constexpr int reconnectDelayMs = 500;
 constexpr int daemonStartDelayMs = 100;
 constexpr int busyRetryMs = 250;
 
+/// A daemon answers the greeting at once; what leaves it unanswered for so long is something else.
+constexpr int daemonAnswerMs = 10000;
+
 /// Without an acknowledgement this many times, the daemon is given up until the next `start`.
 constexpr int mostGreetings = 10;
 
@@ -145,6 +148,8 @@ bool LumQueryServer::start()
         return false;
     }
     qDebug() << "Query server is listening on port:" << server_->serverAddress().toString() << server_->serverPort();
+    // A daemon given up before is looked for again: the ports that made its port file stale may have changed.
+    greetings_ = 0;
     startDaemonConnection();
     return true;
 }
@@ -195,6 +200,10 @@ void LumQueryServer::startDaemonConnection()
     dropDaemon();
 
     const int port = LumDaemonProtocol::port();
+    // A port that this instance holds itself cannot be a daemon's: the port file is stale.
+    if (port == this->port() || port == context_.importManager->liveLinkPort())
+        return leaveDaemon(port, QStringLiteral("which this instance holds itself"));
+    daemonPort_ = port;
     qDebug() << "Trying to connect to daemon on port" << port;
     daemon_ = new QTcpSocket(this);
     connect(daemon_, &QTcpSocket::connected, this, &LumQueryServer::sendInstanceInformation);
@@ -212,6 +221,11 @@ void LumQueryServer::sendInstanceInformation()
         ++greetings_;
         daemon_->write(LumDaemonProtocol::greeting, sizeof LumDaemonProtocol::greeting - 1);
         daemon_->flush();
+        // What does not answer the greeting in time is no daemon.
+        QTimer::singleShot(daemonAnswerMs, daemon_, [this] {
+            if (!acknowledged_)
+                leaveDaemon(daemonPort_, QStringLiteral("where nothing answers as a daemon does"));
+        });
         return;
     }
 
@@ -242,18 +256,37 @@ void LumQueryServer::daemonReadyRead()
         sendInstanceInformation();
         return;
     }
+    // Another answer would come again on every try.
     qWarning() << "Handshake with Lumetra Daemon failed!";
-    acknowledged_ = false;
-    daemon_->close();
+    leaveDaemon(daemonPort_, {});
 }
 
 void LumQueryServer::daemonDisconnected()
 {
     qDebug() << "Lost connection to daemon";
+    // Only a daemon that has answered is looked for anew at once; what closes before it answers uses up the tries.
+    if (acknowledged_)
+        greetings_ = 0;
     dropDaemon();
-    greetings_ = 0;
+    if (greetings_ > mostGreetings)
+        return leaveDaemon(daemonPort_, QStringLiteral("where nothing answers as a daemon does"));
     qDebug() << "try reconnecting to daemon...";
     QTimer::singleShot(reconnectDelayMs, this, &LumQueryServer::startDaemonConnection);
+}
+
+void LumQueryServer::leaveDaemon(int port, const QString& why)
+{
+    if (daemon_) {
+        daemon_->disconnect(this);
+        daemon_->abort();
+    }
+    dropDaemon();
+    greetings_ = mostGreetings + 1;
+    if (!why.isEmpty())
+        qWarning().noquote() << QStringLiteral("The instance daemon's port file names port %1, %2: this instance is "
+                                               "not announced")
+                                    .arg(port)
+                                    .arg(why);
 }
 
 void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
@@ -268,7 +301,7 @@ void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
     }
     // Each refusal counts as a greeting, so that a daemon that never comes up is not started for ever.
     if (++greetings_ > mostGreetings)
-        return;
+        return leaveDaemon(daemonPort_, QStringLiteral("where no daemon can be started"));
     qDebug() << "Trying to start" << path;
     // The daemon waits for this instance only while it runs, however it ends before it has registered.
     LumShell::instance().startDetached(

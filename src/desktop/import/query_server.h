@@ -109,6 +109,8 @@ private:
     void awaitRestOfRequest(QTcpSocket& socket, Client& client, qint64 whole);
     /// Lets go of the connection to the daemon, whose handshake must then be made again.
     void dropDaemon();
+    /// Gives up the daemon until the next `start`: what its port file names is no daemon. Says `why` in the log.
+    void leaveDaemon(int port, const QString& why);
     /// The next command of the client's request; none once the request is done.
     std::optional<Command> nextCommand(QTcpSocket& socket, Client& client);
     /// Whether the command reads the scene through the renderer, which a preview holds.
@@ -135,6 +137,8 @@ private:
     QTcpSocket* daemon_ = nullptr;
     bool acknowledged_ = false;
     int greetings_ = 0;
+    int daemonPort_ = 0; ///< of the last connection to the daemon
+    int idleRequestMs_ = idleRequestMs;
     std::map<QTcpSocket*, std::unique_ptr<Client>> clients_;
     quint64 turns_ = 0;
 
@@ -149,6 +153,5 @@ private:
     QElapsedTimer previewTime_;
     QDeadlineTimer nextPreview_; ///< no preview starts before
     bool previewEndsConnected_ = false;
-    int idleRequestMs_ = idleRequestMs;
     QString title_;
 };

@@ -261,6 +261,54 @@ TEST_F(QueryServer, ARequestThatCannotBeReadIsAnsweredWhyAndItsConnectionClosed)
     EXPECT_EQ(client.frames(1).size(), 1);
 }
 
+namespace {
+
+/// The warnings that the program gives while it lives.
+struct Warnings {
+    Warnings() { former = qInstallMessageHandler(&Warnings::note); }
+    ~Warnings() { qInstallMessageHandler(former); }
+    static void note(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            seen.append(text);
+    }
+    static inline QStringList seen;
+    QtMessageHandler former;
+};
+
+} // namespace
+
+TEST_F(QueryServer, APortFileThatNamesNoDaemonIsLeftWithOneLineInTheLog)
+{
+    // What the port file names: first something that closes every connection at once, then, once it has been
+    // reached, the query server's own port.
+    for (const bool toItself : {false, true}) {
+        QTcpServer stranger;
+        ASSERT_TRUE(stranger.listen(QHostAddress::LocalHost, 0));
+        int connections = 0;
+        QObject::connect(&stranger, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket* peer = stranger.nextPendingConnection()) {
+                ++connections;
+                if (toItself)
+                    useDaemonPort(server.port());
+                peer->close();
+                peer->deleteLater();
+            }
+        });
+        useDaemonPort(stranger.serverPort());
+        Warnings warnings;
+        Warnings::seen.clear();
+        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(waitFor([&] { return !Warnings::seen.isEmpty(); }, 30000)) << toItself;
+        QTest::qWait(2000);
+        EXPECT_EQ(Warnings::seen.size(), 1) << Warnings::seen.join('\n').toStdString();
+        EXPECT_THAT(Warnings::seen.value(0).toStdString(), HasSubstr("this instance is not announced"));
+        EXPECT_EQ(server.clientCount(), 0) << "the server reached itself";
+        EXPECT_LE(connections, toItself ? 1 : 12);
+        server.stop();
+    }
+}
+
 TEST_F(QueryServer, TheDaemonTheLiveLinkAndTheServerListenOnTheLoopbackAddressOnly)
 {
     ASSERT_TRUE(server.start());
