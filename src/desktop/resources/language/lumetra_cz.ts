@@ -1899,13 +1899,6 @@ Zadejte prosím jiný název.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Zkontrolujte prosím oprávnění.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+tažení LTM otáčí po 15 stupních</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Nejméně %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Nejvýše %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
     </message>
 </context>
 <context>
@@ -9215,6 +9223,18 @@ Další pomoc získáte u %3</translation>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Některé obrázky souboru %1 nejsou tam, kde je soubor uvádí:</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Živé propojení je zapnuté, ale nenaslouchá: port %1 používá jiný program. Zvolte jiný port v nabídce Úpravy &gt; Předvolby &gt; Pokročilé a poté živé propojení vypněte a znovu zapněte.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Živé propojení je zapnuté, ale nenaslouchá: port %1 smí otevřít jen systém. Zvolte port nad 1023 v nabídce Úpravy &gt; Předvolby &gt; Pokročilé a poté živé propojení vypněte a znovu zapněte.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Živé propojení je zapnuté, ale nenaslouchá: port %1 se nepodařilo otevřít (%2).</translation>
     </message>
 </context>
 <context>

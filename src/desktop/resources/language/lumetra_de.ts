@@ -1899,13 +1899,6 @@ Bitte geben Sie einen anderen Namen an.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Von %1 bis %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Umschalt + linke Maustaste ziehen dreht in Schritten von 15 Grad</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Mindestens %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Höchstens %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Von %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -9211,6 +9219,18 @@ Weitere Hilfe erhalten Sie bei %3</translation>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Einige Bilder von %1 liegen nicht dort, wo die Datei sie angibt:</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Die Live-Verknüpfung ist eingeschaltet, wartet aber nicht auf Verbindungen: Ein anderes Programm belegt Port %1. Wählen Sie unter Bearbeiten &gt; Voreinstellungen &gt; Erweitert einen anderen Port und schalten Sie die Live-Verknüpfung dann aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Die Live-Verknüpfung ist eingeschaltet, wartet aber nicht auf Verbindungen: Port %1 darf nur das System öffnen. Wählen Sie unter Bearbeiten &gt; Voreinstellungen &gt; Erweitert einen Port über 1023 und schalten Sie die Live-Verknüpfung dann aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Die Live-Verknüpfung ist eingeschaltet, wartet aber nicht auf Verbindungen: Port %1 ließ sich nicht öffnen (%2).</translation>
     </message>
 </context>
 <context>

@@ -1899,13 +1899,6 @@ Indique otro nombre.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>De %1 a %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Compruebe los permisos.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Mayús + arrastrar con botón izq. para girar en pasos de 15 grados</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Como mínimo %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Como máximo %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 a %2</translation>
     </message>
 </context>
 <context>
@@ -9211,6 +9219,18 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Algunas imágenes de %1 no están donde el archivo las indica:</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>El enlace en vivo está activado, pero no está escuchando: otro programa usa el puerto %1. Elija otro puerto en Edición &gt; Preferencias &gt; Avanzado y, después, desactive y vuelva a activar el enlace en vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>El enlace en vivo está activado, pero no está escuchando: solo el sistema puede abrir el puerto %1. Elija un puerto superior a 1023 en Edición &gt; Preferencias &gt; Avanzado y, después, desactive y vuelva a activar el enlace en vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>El enlace en vivo está activado, pero no está escuchando: no se pudo abrir el puerto %1 (%2).</translation>
     </message>
 </context>
 <context>

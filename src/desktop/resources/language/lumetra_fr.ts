@@ -1899,13 +1899,6 @@ Veuillez indiquer un autre nom.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>De %1 à %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Veuillez vérifier les autorisations.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Maj + clic gauche + glisser pour pivoter par pas de 15 degrés</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Au moins %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Au plus %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -9211,6 +9219,18 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Certaines images de %1 ne sont pas là où le fichier les indique :</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>La liaison directe est activée, mais elle n’écoute pas : un autre programme utilise le port %1. Choisissez un autre port dans Édition &gt; Préférences &gt; Avancé, puis désactivez et réactivez la liaison directe.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>La liaison directe est activée, mais elle n’écoute pas : seul le système peut ouvrir le port %1. Choisissez un port supérieur à 1023 dans Édition &gt; Préférences &gt; Avancé, puis désactivez et réactivez la liaison directe.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>La liaison directe est activée, mais elle n’écoute pas : le port %1 n’a pas pu être ouvert (%2).</translation>
     </message>
 </context>
 <context>

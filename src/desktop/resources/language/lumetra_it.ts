@@ -1899,13 +1899,6 @@ Specificare un altro nome.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Da %1 a %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Verificare i permessi.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Maiusc+trascina con tasto sinistro per ruotare a scatti di 15 gradi</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Almeno %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Al massimo %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Da %1 a %2</translation>
     </message>
 </context>
 <context>
@@ -9211,6 +9219,18 @@ Per ulteriore assistenza contattare %3</translation>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Alcune immagini di %1 non si trovano dove il file le indica:</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Il collegamento dal vivo è attivo, ma non è in ascolto: un altro programma usa la porta %1. Scegli un’altra porta in Modifica &gt; Preferenze &gt; Avanzate, poi disattiva e riattiva il collegamento dal vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Il collegamento dal vivo è attivo, ma non è in ascolto: solo il sistema può aprire la porta %1. Scegli una porta superiore a 1023 in Modifica &gt; Preferenze &gt; Avanzate, poi disattiva e riattiva il collegamento dal vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Il collegamento dal vivo è attivo, ma non è in ascolto: non è stato possibile aprire la porta %1 (%2).</translation>
     </message>
 </context>
 <context>

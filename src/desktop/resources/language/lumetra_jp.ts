@@ -1899,13 +1899,6 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>%1 から %2 まで</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Please check permissions.</source>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift + 左ドラッグで 15 度刻みに回転</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>%1 以上</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>%1 以下</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1 から %2 まで</translation>
     </message>
 </context>
 <context>
@@ -9207,6 +9215,18 @@ For additional help please contact %3</source>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>%1 の一部の画像が、ファイルが指定した場所にありません:</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>ライブ リンクはオンですが、接続を待ち受けていません: ポート %1 は別のプログラムが使用しています。[編集] &gt; [環境設定] &gt; [詳細] で別のポートを選び、ライブ リンクをいったんオフにしてから再びオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>ライブ リンクはオンですが、接続を待ち受けていません: ポート %1 はシステムだけが開けます。[編集] &gt; [環境設定] &gt; [詳細] で 1023 より大きいポートを選び、ライブ リンクをいったんオフにしてから再びオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>ライブ リンクはオンですが、接続を待ち受けていません: ポート %1 を開けませんでした (%2)。</translation>
     </message>
 </context>
 <context>

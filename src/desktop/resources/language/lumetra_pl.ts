@@ -1899,13 +1899,6 @@ Podaj inną nazwę.</translation>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>Od %1 do %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Sprawdź uprawnienia.</translation>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+przeciąganie LPM obraca co 15 stopni</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>Co najmniej %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Najwyżej %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Od %1 do %2</translation>
     </message>
 </context>
 <context>
@@ -9215,6 +9223,18 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Niektóre obrazy pliku %1 nie znajdują się tam, gdzie wskazuje plik:</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Łącze na żywo jest włączone, ale nie nasłuchuje: port %1 zajmuje inny program. Wybierz inny port w menu Edycja &gt; Preferencje &gt; Zaawansowane, a następnie wyłącz i ponownie włącz łącze na żywo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Łącze na żywo jest włączone, ale nie nasłuchuje: port %1 może otworzyć tylko system. Wybierz port powyżej 1023 w menu Edycja &gt; Preferencje &gt; Zaawansowane, a następnie wyłącz i ponownie włącz łącze na żywo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Łącze na żywo jest włączone, ale nie nasłuchuje: nie udało się otworzyć portu %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -1899,13 +1899,6 @@ Please specify another name.</source>
     </message>
 </context>
 <context>
-    <name>LumDoubleSpinBox</name>
-    <message>
-        <source>From %1 to %2</source>
-        <translation>從 %1 到 %2</translation>
-    </message>
-</context>
-<context>
     <name>LumDragAndDropDialog</name>
     <message>
         <source>Color</source>
@@ -5209,6 +5202,21 @@ Please check permissions.</source>
     <message>
         <source>Shift+LMB drag to rotate by 15 degree increments</source>
         <translation>Shift+左鍵拖曳可每次旋轉 15 度</translation>
+    </message>
+</context>
+<context>
+    <name>LumNumberRange</name>
+    <message>
+        <source>At least %1</source>
+        <translation>至少 %1</translation>
+    </message>
+    <message>
+        <source>At most %1</source>
+        <translation>最多 %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>從 %1 到 %2</translation>
     </message>
 </context>
 <context>
@@ -9207,6 +9215,18 @@ For additional help please contact %3</source>
     <message>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>%1 的部分圖片不在檔案指定的位置:</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>即時連結已開啟，但未在接聽：另一個程式正在使用連接埠 %1。請在「編輯 &gt; 偏好設定 &gt; 進階」中選擇其他連接埠，然後關閉即時連結再重新開啟。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>即時連結已開啟，但未在接聽：連接埠 %1 只有系統才能開啟。請在「編輯 &gt; 偏好設定 &gt; 進階」中選擇大於 1023 的連接埠，然後關閉即時連結再重新開啟。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>即時連結已開啟，但未在接聽：無法開啟連接埠 %1（%2）。</translation>
     </message>
 </context>
 <context>
