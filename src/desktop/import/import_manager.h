@@ -64,6 +64,8 @@ public:
 
     /// The port that the live link listens on, or -1 while it is off or could not get its port.
     int liveLinkPort() const;
+    /// While live linking is on and cannot listen, why, in the user's words; empty otherwise.
+    QString liveLinkTrouble() const;
 
     /// On the import thread, in place of reading a file: feeds the client's scene to `target`. Without a listener it
     /// waits for a client itself, at most `linkedClientWaitMs`. True when the client ended the transfer.
@@ -173,8 +175,9 @@ private:
     QPointer<QMessageBox> liveLinkErrorBox_; ///< while a failed push is shown
     bool liveLinkEnabled_ = false;
     int requestedLiveLinkPort_ = -1;
-    bool framedCamera_ = false; ///< the view was framed on what this import brought in
-    QString movedFromCamera_;   ///< the camera in use that the view had been moved away from as the import began
+    int unavailableLiveLinkPort_ = -1; ///< the port that live linking could not have when it was last switched on
+    bool framedCamera_ = false;        ///< the view was framed on what this import brought in
+    QString movedFromCamera_;          ///< the camera in use that the view had been moved away from as the import began
     std::atomic<bool> cancelRequested_ = false;
 
     // The import thread's, until it has been joined

@@ -472,12 +472,14 @@ bool zevLink_receiver::open(int port)
         socket_ = std::make_unique<zevSocket>();
         reopen_ = false;
         if (!socket_->listen_to(port, true, true)) {
+            openError_ = socket_->bind_error();
             zev_warning("Port %d is not available (use -p to change the port number)\n", port);
             socket_.reset();
             return false;
         }
     }
     port_ = socket_->port();
+    openError_ = 0;
     return true;
 }
 

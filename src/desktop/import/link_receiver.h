@@ -38,6 +38,8 @@ public:
     /// Opens `port` on the loopback address for clients to come to, unless it is open already; 0 takes a free one.
     /// False, with a warning, when the port cannot be had. Clients that connect from then on wait for a `listen`.
     bool open(int port);
+    /// Why the last `open` could not have its port: the system's error number, 0 when it could.
+    int openError() const { return openError_; }
 
     /// Opens the port and waits for a client until one connects (true), `stop` is called or `giveUpMs` have passed,
     /// when above 0 (false). The port stays open from one client to the next, so that a client that comes during a
@@ -83,6 +85,7 @@ private:
     std::atomic<int> port_ = -1;
     std::atomic<int> idleTimeoutMs_ = idleClientMs;
     bool reopen_ = false; ///< `stop` has shut the port
+    std::atomic<int> openError_ = 0;
     /// Ends the client's connection and keeps the port.
     void hangUp();
 };

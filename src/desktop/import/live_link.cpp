@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr int defaultLiveLinkPort = 3141;
@@ -33,6 +36,27 @@ int zevImport_manager::liveLinkPort() const
     return liveLinkEnabled_ ? receiver_.port() : -1;
 }
 
+QString zevImport_manager::liveLinkTrouble() const
+{
+    if (!liveLinkEnabled_ || listener_ || unavailableLiveLinkPort_ < 0)
+        return {};
+    const int port = unavailableLiveLinkPort_;
+    switch (receiver_.openError()) {
+    case EADDRINUSE:
+        return tr("Live Linking is on, but it is not listening: another program uses port %1. Choose another port "
+                  "under Edit > Preferences > Advanced, then switch Live Linking off and on again.")
+            .arg(port);
+    case EACCES:
+        return tr("Live Linking is on, but it is not listening: only the system may open port %1. Choose a port "
+                  "above 1023 under Edit > Preferences > Advanced, then switch Live Linking off and on again.")
+            .arg(port);
+    default:
+        return tr("Live Linking is on, but it is not listening: port %1 could not be opened (%2).")
+            .arg(port)
+            .arg(QString::fromLocal8Bit(std::strerror(receiver_.openError())));
+    }
+}
+
 void zevImport_manager::setLiveLinkEnabled(bool enabled, int port)
 {
     requestedLiveLinkPort_ = port;
@@ -54,8 +78,12 @@ void zevImport_manager::setLiveLinkEnabled(bool enabled, int port)
 void zevImport_manager::startListening()
 {
     receiver_.rearm();
-    if (!receiver_.open(requestedLiveLinkPort_ >= 0 ? requestedLiveLinkPort_ : configuredLiveLinkPort()))
+    const int port = requestedLiveLinkPort_ >= 0 ? requestedLiveLinkPort_ : configuredLiveLinkPort();
+    unavailableLiveLinkPort_ = -1;
+    if (!receiver_.open(port)) {
+        unavailableLiveLinkPort_ = port;
         return;
+    }
     listener_ = std::make_unique<LumLiveLinkListenerThread>(&receiver_, receiver_.port());
     connect(listener_.get(), &LumLiveLinkListenerThread::incomingLiveLinkData, this,
             &zevImport_manager::incomingLiveLinkData, Qt::QueuedConnection);

@@ -33,6 +33,9 @@ constexpr int reconnectDelayMs = 500;
 constexpr int daemonStartDelayMs = 100;
 constexpr int busyRetryMs = 250;
 
+/// A daemon answers the greeting at once; what leaves it unanswered for so long is something else.
+constexpr int daemonAnswerMs = 10000;
+
 /// Without an acknowledgement this many times, the daemon is given up until the next `start`.
 constexpr int mostGreetings = 10;
 
@@ -145,6 +148,8 @@ bool LumQueryServer::start()
         return false;
     }
     qDebug() << "Query server is listening on port:" << server_->serverAddress().toString() << server_->serverPort();
+    // A daemon given up before is looked for again: the ports that made its port file stale may have changed.
+    greetings_ = 0;
     startDaemonConnection();
     return true;
 }
@@ -195,6 +200,10 @@ void LumQueryServer::startDaemonConnection()
     dropDaemon();
 
     const int port = LumDaemonProtocol::port();
+    // A port that this instance holds itself cannot be a daemon's: the port file is stale.
+    if (port == this->port() || port == context_.importManager->liveLinkPort())
+        return leaveDaemon(port, QStringLiteral("which this instance holds itself"));
+    daemonPort_ = port;
     qDebug() << "Trying to connect to daemon on port" << port;
     daemon_ = new QTcpSocket(this);
     connect(daemon_, &QTcpSocket::connected, this, &LumQueryServer::sendInstanceInformation);
@@ -212,6 +221,11 @@ void LumQueryServer::sendInstanceInformation()
         ++greetings_;
         daemon_->write(LumDaemonProtocol::greeting, sizeof LumDaemonProtocol::greeting - 1);
         daemon_->flush();
+        // What does not answer the greeting in time is no daemon.
+        QTimer::singleShot(daemonAnswerMs, daemon_, [this] {
+            if (!acknowledged_)
+                leaveDaemon(daemonPort_, QStringLiteral("where nothing answers as a daemon does"));
+        });
         return;
     }
 
@@ -242,18 +256,37 @@ void LumQueryServer::daemonReadyRead()
         sendInstanceInformation();
         return;
     }
+    // Another answer would come again on every try.
     qWarning() << "Handshake with Lumetra Daemon failed!";
-    acknowledged_ = false;
-    daemon_->close();
+    leaveDaemon(daemonPort_, {});
 }
 
 void LumQueryServer::daemonDisconnected()
 {
     qDebug() << "Lost connection to daemon";
+    // Only a daemon that has answered is looked for anew at once; what closes before it answers uses up the tries.
+    if (acknowledged_)
+        greetings_ = 0;
     dropDaemon();
-    greetings_ = 0;
+    if (greetings_ > mostGreetings)
+        return leaveDaemon(daemonPort_, QStringLiteral("where nothing answers as a daemon does"));
     qDebug() << "try reconnecting to daemon...";
     QTimer::singleShot(reconnectDelayMs, this, &LumQueryServer::startDaemonConnection);
+}
+
+void LumQueryServer::leaveDaemon(int port, const QString& why)
+{
+    if (daemon_) {
+        daemon_->disconnect(this);
+        daemon_->abort();
+    }
+    dropDaemon();
+    greetings_ = mostGreetings + 1;
+    if (!why.isEmpty())
+        qWarning().noquote() << QStringLiteral("The instance daemon's port file names port %1, %2: this instance is "
+                                               "not announced")
+                                    .arg(port)
+                                    .arg(why);
 }
 
 void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
@@ -268,7 +301,7 @@ void LumQueryServer::daemonSocketError(QAbstractSocket::SocketError error)
     }
     // Each refusal counts as a greeting, so that a daemon that never comes up is not started for ever.
     if (++greetings_ > mostGreetings)
-        return;
+        return leaveDaemon(daemonPort_, QStringLiteral("where no daemon can be started"));
     qDebug() << "Trying to start" << path;
     // The daemon waits for this instance only while it runs, however it ends before it has registered.
     LumShell::instance().startDetached(
@@ -287,6 +320,9 @@ struct LumQueryServer::Client {
     QElapsedTimer unread; ///< since the client last read, while too much waits to be read
     qint64 unreadBytes = 0;
     quint64 waitingSince = 0; ///< the turn at which it connected or had its last request answered
+    QElapsedTimer partial;    ///< since the bytes of a request that is not whole last grew
+    qint64 partialBytes = 0;
+    QTimer restTimer; ///< looks again when the rest of a request is due
 
     /// Whether it only holds what it has sent of a request so far, or nothing.
     bool waitsForRequest() const { return !request && !next; }
@@ -320,7 +356,10 @@ void LumQueryServer::newConnection()
     client->setReadBufferSize(4 + longestRequest);
     connect(client, &QTcpSocket::disconnected, this, &LumQueryServer::clientDisconnected);
     connect(client, &QTcpSocket::readyRead, this, &LumQueryServer::clientReadyRead);
-    clients_.emplace(client, std::make_unique<Client>()).first->second->waitingSince = ++turns_;
+    Client& state = *clients_.emplace(client, std::make_unique<Client>()).first->second;
+    state.waitingSince = ++turns_;
+    state.restTimer.setSingleShot(true);
+    connect(&state.restTimer, &QTimer::timeout, client, [this, client] { scheduleServe(client); });
 }
 
 void LumQueryServer::clientDisconnected()
@@ -385,8 +424,10 @@ void LumQueryServer::serve(QTcpSocket* socket)
             return;
         if (!clients_.contains(socket))
             return;
-        client.next = nextCommand(*socket, client);
-        if (!client.next)
+        std::optional<Command> next = nextCommand(*socket, client);
+        if (!clients_.contains(socket))
+            return;
+        if (!(client.next = std::move(next)))
             return scheduleServe(socket);
     }
     // A preview holds the renderer: what needs it waits, and goes on once the preview has finished.
@@ -416,9 +457,28 @@ std::optional<LumQueryServer::Command> LumQueryServer::nextCommand(QTcpSocket& s
                 text(QStringLiteral("A request is answered for its first %1 commands only").arg(mostCommands))));
         xml.skipCurrentElement();
     }
-    client.request.reset();
-    client.waitingSince = ++turns_;
+    // Whatever came before the fault has been answered; the rest cannot be read.
+    if (xml.hasError())
+        refuseRequest(socket, QStringLiteral("The request is not well-formed XML: %1").arg(xml.errorString()));
+    else if (client.commands == 0)
+        refuseRequest(socket, QStringLiteral("The request holds no command"));
+    else {
+        client.request.reset();
+        client.waitingSince = ++turns_;
+    }
     return std::nullopt;
+}
+
+void LumQueryServer::refuseRequest(QTcpSocket& socket, const QString& why)
+{
+    qWarning().noquote() << "Refused a query:" << why;
+    socket.write(LumDaemonProtocol::frame(text(why)));
+    clients_.erase(&socket);
+    socket.disconnect(this);
+    // The answer goes out before the connection closes; one that is never read is not waited for long.
+    connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
+    QTimer::singleShot(unreadLimitMs, &socket, &QTcpSocket::abort);
+    socket.disconnectFromHost();
 }
 
 bool LumQueryServer::needsRenderer(const QString& command)
@@ -430,18 +490,25 @@ bool LumQueryServer::needsRenderer(const QString& command)
 /// an element of their own.
 bool LumQueryServer::takeRequest(QTcpSocket& socket, Client& client)
 {
-    if (socket.bytesAvailable() < 4)
+    if (socket.bytesAvailable() < 4) {
+        if (socket.bytesAvailable() > 0)
+            awaitRestOfRequest(socket, client, 4);
         return false;
+    }
     quint32 size = 0;
     socket.peek(reinterpret_cast<char*>(&size), 4);
     size = qFromLittleEndian(size);
     if (size > longestRequest) {
-        qWarning() << "Refused a query of" << size << "bytes";
-        dropClient(&socket);
+        refuseRequest(
+            socket,
+            QStringLiteral("A request holds at most %1 bytes; this one claims %2").arg(longestRequest).arg(size));
         return false;
     }
-    if (socket.bytesAvailable() < 4 + qint64(size))
+    if (socket.bytesAvailable() < 4 + qint64(size)) {
+        awaitRestOfRequest(socket, client, 4 + qint64(size));
         return false;
+    }
+    client.partial.invalidate();
     socket.skip(4);
     QByteArray request = socket.read(size);
     if (request.startsWith("<?xml"))
@@ -450,6 +517,24 @@ bool LumQueryServer::takeRequest(QTcpSocket& socket, Client& client)
     client.commands = 0;
     client.previewPixels = 0;
     return true;
+}
+
+/// A request whose bytes stop coming before it is whole has been cut short: it is refused once nothing more has come
+/// for `idleRequestMs`.
+void LumQueryServer::awaitRestOfRequest(QTcpSocket& socket, Client& client, qint64 whole)
+{
+    const qint64 arrived = socket.bytesAvailable();
+    if (!client.partial.isValid() || arrived != client.partialBytes) {
+        client.partial.start();
+        client.partialBytes = arrived;
+    }
+    const qint64 left = idleRequestMs_ - client.partial.elapsed();
+    if (left > 0)
+        return client.restTimer.start(int(left));
+    if (whole == 4)
+        return refuseRequest(socket, QStringLiteral("The request was cut short inside its byte count"));
+    refuseRequest(socket,
+                  QStringLiteral("The request was cut short after %1 of its %2 bytes").arg(arrived - 4).arg(whole - 4));
 }
 
 std::optional<QByteArray> LumQueryServer::answerCommand(const Command& order, Client& client, QTcpSocket& socket)

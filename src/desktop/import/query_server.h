@@ -74,6 +74,11 @@ public:
     /// while every one of them is being answered.
     static constexpr int mostClients = 64;
 
+    /// A request of which nothing more comes for so long before it is whole has been cut short: the client is told
+    /// so, and let go, as is one whose request is too long or not XML.
+    static constexpr int idleRequestMs = 30000;
+    void setIdleRequestTimeout(int ms) { idleRequestMs_ = ms; }
+
 private slots:
     void sendInstanceInformation();
     void newConnection();
@@ -98,8 +103,14 @@ private:
     /// True when `client` has a request to answer; false when its next one has not arrived whole.
     bool takeRequest(QTcpSocket& socket, Client& client);
     void dropClient(QTcpSocket* client);
+    /// Answers why a request cannot be read, and closes the connection, whose next request could not be found.
+    void refuseRequest(QTcpSocket& socket, const QString& why);
+    /// Waits for the rest of a request that is `whole` bytes long with its count, and refuses it once it stalls.
+    void awaitRestOfRequest(QTcpSocket& socket, Client& client, qint64 whole);
     /// Lets go of the connection to the daemon, whose handshake must then be made again.
     void dropDaemon();
+    /// Gives up the daemon until the next `start`: what its port file names is no daemon. Says `why` in the log.
+    void leaveDaemon(int port, const QString& why);
     /// The next command of the client's request; none once the request is done.
     std::optional<Command> nextCommand(QTcpSocket& socket, Client& client);
     /// Whether the command reads the scene through the renderer, which a preview holds.
@@ -126,6 +137,8 @@ private:
     QTcpSocket* daemon_ = nullptr;
     bool acknowledged_ = false;
     int greetings_ = 0;
+    int daemonPort_ = 0; ///< of the last connection to the daemon
+    int idleRequestMs_ = idleRequestMs;
     std::map<QTcpSocket*, std::unique_ptr<Client>> clients_;
     quint64 turns_ = 0;
 

@@ -489,6 +489,32 @@ TEST_F(MainWindow, AFailedLiveLinkPushIsShownAsOverSoThatQuestionsToTheWindowNee
     EXPECT_FALSE(*loadingWhileShown) << "the import still counted as under way while its error was shown";
 }
 
+TEST_F(MainWindow, SwitchingLiveLinkingOnWhileAnotherProgramHoldsItsPortSaysSo)
+{
+    zevSocket stranger;
+    ASSERT_TRUE(stranger.listen_to(0, true, true));
+    QSettings().setValue("LiveLinkPort", stranger.port());
+    QAction* liveLinking = nullptr;
+    for (QAction* action : window->menuBar()->actions().front()->menu()->actions())
+        if (action->text() == "Live Linking")
+            liveLinking = action;
+    ASSERT_TRUE(liveLinking);
+    ASSERT_FALSE(liveLinking->isChecked());
+
+    liveLinking->trigger();
+    ASSERT_EQ(shell.shown.size(), 1);
+    EXPECT_THAT(shell.shown.front().toStdString(),
+                HasSubstr("not listening: another program uses port " + std::to_string(stranger.port())));
+    // It stays on, and listens once it is switched on again with the port free.
+    EXPECT_TRUE(liveLinking->isChecked());
+    liveLinking->trigger();
+    stranger.close();
+    liveLinking->trigger();
+    EXPECT_EQ(shell.shown.size(), 1);
+    EXPECT_GT(app->importManager->liveLinkPort(), 0);
+    liveLinking->trigger();
+}
+
 TEST_F(MainWindow, TheLiveLinkGreetsItsNextClientWhileTheBoxOfAFailedPushIsUpAndKeepsToOneBox)
 {
     const int port = freePort();

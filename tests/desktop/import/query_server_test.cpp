@@ -222,6 +222,93 @@ TEST_F(QueryServer, ListensOnTheLoopbackAddressOnlyAndRefusesHugeRequests)
     EXPECT_TRUE(waitFor([&] { return client.socket_.state() == QAbstractSocket::UnconnectedState; }));
 }
 
+TEST_F(QueryServer, ARequestThatCannotBeReadIsAnsweredWhyAndItsConnectionClosed)
+{
+    ASSERT_TRUE(server.start());
+    server.setIdleRequestTimeout(300);
+    QByteArray tooLong(4, '\0');
+    qToLittleEndian(quint32(LumQueryServer::longestRequest + 1), tooLong.data());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* lastAnswer;
+    } cases[] = {
+        {"an element cut short", LumDaemonProtocol::frame("<get_active_camera"), "The request is not well-formed XML"},
+        {"a fault after a command", LumDaemonProtocol::frame("<get_active_camera/><x y=1/>"),
+         "The request is not well-formed XML"},
+        {"text", LumDaemonProtocol::frame("{\"get\": \"camera\"}"), "The request holds no command"},
+        {"nothing", LumDaemonProtocol::frame(""), "The request holds no command"},
+        {"a frame cut short", LumDaemonProtocol::frame("<get_active_camera/>").chopped(3),
+         "The request was cut short after 17 of its 20 bytes"},
+        {"a count cut short", QByteArray("\x10\x00", 2), "The request was cut short inside its byte count"},
+        {"too long", tooLong, "A request holds at most 1048576 bytes"},
+        {"another protocol", "GET / HTTP/1.1\r\nHost: localhost\r\n\r\n", "A request holds at most"},
+    };
+    for (const auto& [what, bytes, lastAnswer] : cases) {
+        Peer client(server.port());
+        client.send(bytes);
+        const QByteArrayList answers = client.framesUntilClosed();
+        EXPECT_EQ(client.socket_.state(), QAbstractSocket::UnconnectedState) << what;
+        ASSERT_FALSE(answers.isEmpty()) << what;
+        EXPECT_THAT(answers.back().toStdString(), StartsWith(lastAnswer)) << what;
+        if (std::string_view(what) == "a fault after a command") {
+            EXPECT_THAT(answers.front().toStdString(), HasSubstr("<camera>"));
+        }
+    }
+    // Readable ones are still answered.
+    Peer client(server.port());
+    client.send(LumDaemonProtocol::frame("<get_active_camera/>"));
+    EXPECT_EQ(client.frames(1).size(), 1);
+}
+
+namespace {
+
+/// The warnings that the program gives while it lives.
+struct Warnings {
+    Warnings() { former = qInstallMessageHandler(&Warnings::note); }
+    ~Warnings() { qInstallMessageHandler(former); }
+    static void note(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            seen.append(text);
+    }
+    static inline QStringList seen;
+    QtMessageHandler former;
+};
+
+} // namespace
+
+TEST_F(QueryServer, APortFileThatNamesNoDaemonIsLeftWithOneLineInTheLog)
+{
+    // What the port file names: first something that closes every connection at once, then, once it has been
+    // reached, the query server's own port.
+    for (const bool toItself : {false, true}) {
+        QTcpServer stranger;
+        ASSERT_TRUE(stranger.listen(QHostAddress::LocalHost, 0));
+        int connections = 0;
+        QObject::connect(&stranger, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket* peer = stranger.nextPendingConnection()) {
+                ++connections;
+                if (toItself)
+                    useDaemonPort(server.port());
+                peer->close();
+                peer->deleteLater();
+            }
+        });
+        useDaemonPort(stranger.serverPort());
+        Warnings warnings;
+        Warnings::seen.clear();
+        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(waitFor([&] { return !Warnings::seen.isEmpty(); }, 30000)) << toItself;
+        QTest::qWait(2000);
+        EXPECT_EQ(Warnings::seen.size(), 1) << Warnings::seen.join('\n').toStdString();
+        EXPECT_THAT(Warnings::seen.value(0).toStdString(), HasSubstr("this instance is not announced"));
+        EXPECT_EQ(server.clientCount(), 0) << "the server reached itself";
+        EXPECT_LE(connections, toItself ? 1 : 12);
+        server.stop();
+    }
+}
+
 TEST_F(QueryServer, TheDaemonTheLiveLinkAndTheServerListenOnTheLoopbackAddressOnly)
 {
     ASSERT_TRUE(server.start());

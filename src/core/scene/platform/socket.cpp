@@ -183,6 +183,7 @@ bool zevSocket::listen_to(int port, bool reuse, bool loopback_only)
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(host)}};
     socklen_t size = sizeof address;
     const bool bound = bind(listener_, reinterpret_cast<sockaddr*>(&address), size) == 0;
+    bind_error_ = bound ? 0 : errno;
     if (!bound && (reuse || errno == ENOTSOCK))
         report_bind_failure(errno, port);
     if (!bound || listen(listener_, backlog) != 0) {

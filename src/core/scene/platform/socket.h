@@ -31,6 +31,8 @@ public:
     bool is_connected() const { return connection_ >= 0; }
     bool is_listening() const { return listener_ >= 0; }
     int port() const { return port_; }
+    /// The system's error number of the last `listen_to` that could not bind its port; 0 after one that could.
+    int bind_error() const { return bind_error_; }
 
     /// From now on a read waits at most this long for each piece of data; 0 or less: for ever.
     void set_read_timeout(int timeout_ms) { read_timeout_ms_ = timeout_ms; }
@@ -65,6 +67,7 @@ private:
     std::atomic<int> connection_ = -1;
     std::atomic<int> listener_ = -1;
     int port_ = 0;
+    int bind_error_ = 0;
     int read_timeout_ms_ = 0;
     zevLock lock_;
 };

@@ -190,6 +190,9 @@ void LumMainWindow::editLiveLinking(bool on)
 {
     configuration_.enableLiveLinking = on;
     context_.importManager->setLiveLinkEnabled(on, options_.linkPort);
+    // A port that another program holds would otherwise leave the switch on and nothing listening, without a word.
+    if (const QString trouble = context_.importManager->liveLinkTrouble(); on && !trouble.isEmpty())
+        LumShell::warning(this, tr("Live Linking"), trouble);
 }
 
 void LumMainWindow::importAtStart()

@@ -9200,6 +9200,18 @@ For additional help please contact %3</source>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>%1 的部分图片不在文件指定的位置:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>实时链接已打开，但未在监听：另一个程序正在使用端口 %1。请在“编辑 &gt; 首选项 &gt; 高级”中选择其他端口，然后关闭实时链接再重新打开。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>实时链接已打开，但未在监听：端口 %1 只有系统才能打开。请在“编辑 &gt; 首选项 &gt; 高级”中选择大于 1023 的端口，然后关闭实时链接再重新打开。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>实时链接已打开，但未在监听：无法打开端口 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

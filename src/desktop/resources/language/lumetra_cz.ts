@@ -9208,6 +9208,18 @@ Další pomoc získáte u %3</translation>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Některé obrázky souboru %1 nejsou tam, kde je soubor uvádí:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Živé propojení je zapnuté, ale nenaslouchá: port %1 používá jiný program. Zvolte jiný port v nabídce Úpravy &gt; Předvolby &gt; Pokročilé a poté živé propojení vypněte a znovu zapněte.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Živé propojení je zapnuté, ale nenaslouchá: port %1 smí otevřít jen systém. Zvolte port nad 1023 v nabídce Úpravy &gt; Předvolby &gt; Pokročilé a poté živé propojení vypněte a znovu zapněte.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Živé propojení je zapnuté, ale nenaslouchá: port %1 se nepodařilo otevřít (%2).</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9204,6 +9204,18 @@ Weitere Hilfe erhalten Sie bei %3</translation>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Einige Bilder von %1 liegen nicht dort, wo die Datei sie angibt:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Die Live-Verknüpfung ist eingeschaltet, wartet aber nicht auf Verbindungen: Ein anderes Programm belegt Port %1. Wählen Sie unter Bearbeiten &gt; Voreinstellungen &gt; Erweitert einen anderen Port und schalten Sie die Live-Verknüpfung dann aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Die Live-Verknüpfung ist eingeschaltet, wartet aber nicht auf Verbindungen: Port %1 darf nur das System öffnen. Wählen Sie unter Bearbeiten &gt; Voreinstellungen &gt; Erweitert einen Port über 1023 und schalten Sie die Live-Verknüpfung dann aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Die Live-Verknüpfung ist eingeschaltet, wartet aber nicht auf Verbindungen: Port %1 ließ sich nicht öffnen (%2).</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

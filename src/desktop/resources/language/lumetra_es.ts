@@ -9204,6 +9204,18 @@ Para obtener más ayuda, póngase en contacto con %3</translation>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Algunas imágenes de %1 no están donde el archivo las indica:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>El enlace en vivo está activado, pero no está escuchando: otro programa usa el puerto %1. Elija otro puerto en Edición &gt; Preferencias &gt; Avanzado y, después, desactive y vuelva a activar el enlace en vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>El enlace en vivo está activado, pero no está escuchando: solo el sistema puede abrir el puerto %1. Elija un puerto superior a 1023 en Edición &gt; Preferencias &gt; Avanzado y, después, desactive y vuelva a activar el enlace en vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>El enlace en vivo está activado, pero no está escuchando: no se pudo abrir el puerto %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

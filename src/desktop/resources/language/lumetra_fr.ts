@@ -9204,6 +9204,18 @@ Pour obtenir de l&apos;aide, contactez %3</translation>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Certaines images de %1 ne sont pas là où le fichier les indique :</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>La liaison directe est activée, mais elle n’écoute pas : un autre programme utilise le port %1. Choisissez un autre port dans Édition &gt; Préférences &gt; Avancé, puis désactivez et réactivez la liaison directe.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>La liaison directe est activée, mais elle n’écoute pas : seul le système peut ouvrir le port %1. Choisissez un port supérieur à 1023 dans Édition &gt; Préférences &gt; Avancé, puis désactivez et réactivez la liaison directe.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>La liaison directe est activée, mais elle n’écoute pas : le port %1 n’a pas pu être ouvert (%2).</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9204,6 +9204,18 @@ Per ulteriore assistenza contattare %3</translation>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Alcune immagini di %1 non si trovano dove il file le indica:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Il collegamento dal vivo è attivo, ma non è in ascolto: un altro programma usa la porta %1. Scegli un’altra porta in Modifica &gt; Preferenze &gt; Avanzate, poi disattiva e riattiva il collegamento dal vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Il collegamento dal vivo è attivo, ma non è in ascolto: solo il sistema può aprire la porta %1. Scegli una porta superiore a 1023 in Modifica &gt; Preferenze &gt; Avanzate, poi disattiva e riattiva il collegamento dal vivo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Il collegamento dal vivo è attivo, ma non è in ascolto: non è stato possibile aprire la porta %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9200,6 +9200,18 @@ For additional help please contact %3</source>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>%1 の一部の画像が、ファイルが指定した場所にありません:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>ライブ リンクはオンですが、接続を待ち受けていません: ポート %1 は別のプログラムが使用しています。[編集] &gt; [環境設定] &gt; [詳細] で別のポートを選び、ライブ リンクをいったんオフにしてから再びオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>ライブ リンクはオンですが、接続を待ち受けていません: ポート %1 はシステムだけが開けます。[編集] &gt; [環境設定] &gt; [詳細] で 1023 より大きいポートを選び、ライブ リンクをいったんオフにしてから再びオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>ライブ リンクはオンですが、接続を待ち受けていません: ポート %1 を開けませんでした (%2)。</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

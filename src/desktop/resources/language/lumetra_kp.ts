@@ -9200,6 +9200,18 @@ For additional help please contact %3</source>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>%1의 일부 그림이 파일이 지정한 위치에 없습니다:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>라이브 링크가 켜져 있지만 연결을 기다리고 있지 않습니다: 다른 프로그램이 포트 %1을(를) 사용하고 있습니다. 편집 &gt; 환경 설정 &gt; 고급에서 다른 포트를 고른 다음 라이브 링크를 껐다가 다시 켜십시오.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>라이브 링크가 켜져 있지만 연결을 기다리고 있지 않습니다: 포트 %1은(는) 시스템만 열 수 있습니다. 편집 &gt; 환경 설정 &gt; 고급에서 1023보다 큰 포트를 고른 다음 라이브 링크를 껐다가 다시 켜십시오.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>라이브 링크가 켜져 있지만 연결을 기다리고 있지 않습니다: 포트 %1을(를) 열 수 없습니다(%2).</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

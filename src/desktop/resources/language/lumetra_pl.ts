@@ -9208,6 +9208,18 @@ Aby uzyskać dodatkową pomoc, skontaktuj się z %3</translation>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>Niektóre obrazy pliku %1 nie znajdują się tam, gdzie wskazuje plik:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Łącze na żywo jest włączone, ale nie nasłuchuje: port %1 zajmuje inny program. Wybierz inny port w menu Edycja &gt; Preferencje &gt; Zaawansowane, a następnie wyłącz i ponownie włącz łącze na żywo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>Łącze na żywo jest włączone, ale nie nasłuchuje: port %1 może otworzyć tylko system. Wybierz port powyżej 1023 w menu Edycja &gt; Preferencje &gt; Zaawansowane, a następnie wyłącz i ponownie włącz łącze na żywo.</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>Łącze na żywo jest włączone, ale nie nasłuchuje: nie udało się otworzyć portu %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>

@@ -9200,6 +9200,18 @@ For additional help please contact %3</source>
         <source>Some pictures of %1 are not where the file names them:</source>
         <translation>%1 的部分圖片不在檔案指定的位置:</translation>
     </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: another program uses port %1. Choose another port under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>即時連結已開啟，但未在接聽：另一個程式正在使用連接埠 %1。請在「編輯 &gt; 偏好設定 &gt; 進階」中選擇其他連接埠，然後關閉即時連結再重新開啟。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: only the system may open port %1. Choose a port above 1023 under Edit &gt; Preferences &gt; Advanced, then switch Live Linking off and on again.</source>
+        <translation>即時連結已開啟，但未在接聽：連接埠 %1 只有系統才能開啟。請在「編輯 &gt; 偏好設定 &gt; 進階」中選擇大於 1023 的連接埠，然後關閉即時連結再重新開啟。</translation>
+    </message>
+    <message>
+        <source>Live Linking is on, but it is not listening: port %1 could not be opened (%2).</source>
+        <translation>即時連結已開啟，但未在接聽：無法開啟連接埠 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>zevLink_receiver</name>
