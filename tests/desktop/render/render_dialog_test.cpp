@@ -188,6 +188,34 @@ protected:
         app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
         app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     }
+    /// Queues the dialog's job and returns the statement of the camera that its scene looks through; empty when none.
+    QString queuedCamera(LumRenderDialog& dialog) const
+    {
+        if (!dialog.addToQueue()) {
+            ADD_FAILURE() << "not queued: " << app.shell.shown.join("\n").toStdString();
+            return {};
+        }
+        const QDir scenes(app->configuration->scenesFolder);
+        const QStringList jobs = scenes.entryList({"*.ext"}, QDir::Files);
+        QFile job(scenes.filePath(jobs.value(0)));
+        if (jobs.size() != 1 || !job.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "not one job: " << jobs.join(" ").toStdString();
+            return {};
+        }
+        const QString text = QString::fromUtf8(job.readAll());
+        const qsizetype at = text.indexOf("\ncamera ");
+        EXPECT_GE(at, 0) << "the job names no camera";
+        return at < 0 ? QString() : text.mid(at, text.indexOf("\n}", at) - at);
+    }
+    /// The frames of a small animation, kept without a movie, and no render window to wait for.
+    zevRT_output_settings& askForFrames(int frames) const
+    {
+        zevRT_output_settings& record = askForMovie(frames);
+        record.video_output = false;
+        record.frames_output = true;
+        record.no_wait = true;
+        return record;
+    }
     /// A small movie of `frames` frames without its frames kept.
     zevRT_output_settings& askForMovie(int frames) const
     {
@@ -1496,10 +1524,7 @@ TEST_F(RenderDialog, AnAnimationRenderedQueuedOrHandedOnLeavesTheViewWhereTheUse
         LumRenderDialog dialog(nullptr);
         dialog.showPage(dialog.queueTab());
         const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
-        zevRT_output_settings& record = askForMovie(2);
-        record.video_output = false;
-        record.frames_output = true;
-        record.no_wait = true;
+        askForFrames(2);
         const WithoutDisplay batchRuns;
         app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
         app.render.api->render_paths()->executableName = "lumetra4";
@@ -1515,15 +1540,8 @@ TEST_F(RenderDialog, AnAnimationRenderedQueuedOrHandedOnLeavesTheViewWhereTheUse
             ASSERT_FALSE(written.isEmpty()) << "no frames in " << frames.path().toStdString();
             EXPECT_NEAR(redAcross(QImage(frames.filePath(written.first()))), filmedFrom, 0.05);
         } else if (mode == Queue) {
-            ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
-            const QStringList jobs = scenes.entryList({"*.ext"}, QDir::Files);
-            ASSERT_EQ(jobs.size(), 1) << jobs.join(" ").toStdString();
-            QFile job(scenes.filePath(jobs.first()));
-            ASSERT_TRUE(job.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(job.readAll());
-            const qsizetype at = text.indexOf("\ncamera ");
-            ASSERT_GE(at, 0) << "the job names no camera";
-            const QString position = text.mid(text.indexOf("position", at)).section('\n', 0, 0).simplified();
+            const QString statement = queuedCamera(dialog);
+            const QString position = statement.mid(statement.indexOf("position")).section('\n', 0, 0).simplified();
             EXPECT_EQ(position.toStdString(), cameraAnimated ? "position 0 0 5" : "position 3 0 5");
         } else {
             ASSERT_TRUE(dialog.renderInBackground()) << app.shell.shown.join("\n").toStdString();
@@ -1580,10 +1598,7 @@ TEST_F(RenderDialog, AnAnimationOfTheCamerasOwnBlursAsTheViewDoesWhenRenderedQue
         LumRenderDialog dialog(nullptr);
         dialog.showPage(dialog.queueTab());
         const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
-        zevRT_output_settings& record = askForMovie(2);
-        record.video_output = false;
-        record.frames_output = true;
-        record.no_wait = true;
+        zevRT_output_settings& record = askForFrames(2);
         record.render_width = 64;
         record.render_height = 48;
         const QDir scenes(app->configuration->scenesFolder);
@@ -1606,15 +1621,7 @@ TEST_F(RenderDialog, AnAnimationOfTheCamerasOwnBlursAsTheViewDoesWhenRenderedQue
             EXPECT_LT(wholeRed(blurred), sharp / 2) << "the frame is as sharp as without depth of field";
             EXPECT_NEAR(redAcross(blurred), 0.5, 0.05) << "the orbit did not start where the camera is stored";
         } else if (mode == Queue) {
-            ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
-            const QStringList jobs = scenes.entryList({"*.ext"}, QDir::Files);
-            ASSERT_EQ(jobs.size(), 1) << jobs.join(" ").toStdString();
-            QFile job(scenes.filePath(jobs.first()));
-            ASSERT_TRUE(job.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(job.readAll());
-            const qsizetype at = text.indexOf("\ncamera ");
-            ASSERT_GE(at, 0) << "the job names no camera";
-            const QString statement = text.mid(at, text.indexOf("\n}", at) - at);
+            const QString statement = queuedCamera(dialog);
             EXPECT_TRUE(statement.contains("position 0 0 5")) << statement.toStdString();
             EXPECT_TRUE(statement.contains("rtrt_dof_effect")) << "the job's camera has no lens:\n"
                                                                << statement.toStdString();
