@@ -106,6 +106,7 @@ void LumContext::connectServices()
     using Camera = LumCameraContext;
     connect(undo, &LumUndo::cameraRestored, cameraContext, &Camera::setCameraRecord);
     connect(sceneModel, &Model::cameraRequested, cameraContext, &Camera::useCamera);
+    connect(sceneModel, &Model::animatedCameraRequested, cameraContext, &Camera::filmThrough);
     connect(sceneModel, &Model::cameraLockRequested, cameraContext, &Camera::setLocked);
     connect(sceneModel, &Model::cameraListChanged, cameraContext, &Camera::cameraListUpdated);
     connect(sceneModel, &Model::cameraEditingEnded, cameraContext, [this] { cameraContext->cameraModified = false; });

@@ -375,6 +375,7 @@ bool zevRT_render_animation(zevRT_state& state, zevRay& ray)
 
     // A job has declared its outputs once for all frames.
     const bool was_numbering = std::exchange(options.output_numbering, settings.render_in_background);
+    zevRT_camera_follow_animation(state, ray);
     move_to_time(state, ray, 0);
 
     Outcome outcome = Outcome::Finished;

@@ -1,5 +1,7 @@
 #include "engine_api/session/cameras.h"
 
+#include "core/scene/hierarchy/animation.h"
+#include "core/scene/platform/linked_range.h"
 #include "core/scenelang/scene_api.h"
 #include "engine_api/session/state.h"
 
@@ -91,6 +93,24 @@ void zevRT_camera_use(zevRT_state& state, const zevRay& ray, const std::string& 
     if (camera->reflection_map && camera->reflection_map != state.environment_shader())
         zev_call_exit_shader(state.scene, camera->reflection_map);
     zevRT_camera_set_active(state, ray, *camera);
+}
+
+void zevRT_camera_follow_animation(zevRT_state& state, const zevRay& ray)
+{
+    zevScene& scene = state.scene;
+    zevCamera* view = zev_camera_get(scene);
+    if (!view || zev_animations_running(view->animations))
+        return;
+    for (zevCamera& camera : zev_linked(view->next)) {
+        if (!camera.has(zevRT_CAMERA_IN_USE) || camera.has(zevCamera::NotSaved) ||
+            !zev_animations_running(camera.animations))
+            continue;
+        const zevRT_dof lens = zevRT_camera_read_dof(*view);
+        zevRT_camera_set_active(state, ray, camera);
+        zevCamera& active = *zev_camera_get(scene);
+        active.lens = zevRT_camera_build_dof(scene, active.lens, lens);
+        return;
+    }
 }
 
 void zevRT_camera_from_record(zevRT_state& state, const zevRay& ray, zevCamera& camera, const LumCameraRecord& record,

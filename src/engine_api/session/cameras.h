@@ -28,6 +28,10 @@ void zevRT_camera_first(zevRT_state& state, const zevRay& ray);
 void zevRT_camera_set_active(zevRT_state& state, const zevRay& ray, zevCamera& camera);
 void zevRT_camera_use(zevRT_state& state, const zevRay& ray, const std::string& name);
 
+/// For an animation seen through a view that no animation moves: looks through the stored camera in use instead when
+/// an animation of its own moves it, as the window films such a camera, keeping the view's depth of field.
+void zevRT_camera_follow_animation(zevRT_state& state, const zevRay& ray);
+
 /// Changes the camera and activates it. With `store_environment` a viewset takes the present environment first.
 void zevRT_camera_from_record(zevRT_state& state, const zevRay& ray, zevCamera& camera, const LumCameraRecord& record,
                               bool store_environment);

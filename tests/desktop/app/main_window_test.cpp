@@ -1799,6 +1799,47 @@ TEST_F(MainWindow, OnlyTheFirstStartOfTheRendererTellsAllWithoutV)
     EXPECT_EQ(app.render.initParams.verbosity, 0);
 }
 
+TEST_F(MainWindow, EveryShiftMShowsTheNextModelSetAlsoTheFirstAfterTheSceneIsOpenedAgain)
+{
+    // A watch, the model, in the set "Watch" and a stand in the set "Stand", as their Properties' Model Set button
+    // gives them; the scene is saved after the sets were switched, and opened again.
+    SceneText text;
+    text.contents = R"(attribute "model set" "Watch" )" + SceneText::square("dial", 11, -2, "0 0 1") +
+                    R"(} group "stand" { id 20 attribute "model set" "Stand" )" +
+                    SceneText::square("base", 21, 2, "0.6 0.4 0.2");
+    const std::string scene = text.text();
+    const auto open = [&] {
+        window->openScene(path("sets.zsn"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return app->fileName == path("sets.zsn") && !app.render.isLoading(); }, 30'000));
+    };
+    const auto shown = [&] {
+        QStringList names;
+        for (const auto& child : app->sceneModel->root()->children)
+            if (!child->hidden)
+                names += child->name;
+        return names.join(" ").toStdString();
+    };
+    write("sets.zsn", scene);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_EQ(shown(), "model stand");
+    for (const char* next : {"stand", "model", "stand"}) {
+        inTheView(Qt::Key_M, Qt::ShiftModifier);
+        EXPECT_EQ(shown(), next);
+    }
+    ASSERT_TRUE(window->saveFile(false));
+    for (int opened = 0; opened < 2; ++opened) {
+        SCOPED_TRACE(opened == 0 ? "opened again" : "opened once more");
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_EQ(shown(), "stand") << "the scene did not keep the set it showed";
+        inTheView(Qt::Key_M, Qt::ShiftModifier);
+        EXPECT_EQ(shown(), "model") << "the first press after opening did not go on to the next set";
+        inTheView(Qt::Key_M, Qt::ShiftModifier);
+        EXPECT_EQ(shown(), "stand");
+        ASSERT_TRUE(window->saveFile(false));
+    }
+}
+
 TEST_F(MainWindow, ShiftPPausesAtTheFirstPressAndEveryOpenedOrNewSceneStartsRefining)
 {
     const auto state = [this] { return std::pair(app.render.paused, app.api().is_paused()); };

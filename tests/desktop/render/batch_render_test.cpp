@@ -417,6 +417,64 @@ TEST_F(BatchRun, AMovieEndedWhileItIsEncodedIsNotMadeAndLeavesNoneOfItsFrames)
     EXPECT_TRUE(fs::is_empty(temporary.path())) << "the frames gathered for the encoder stay";
 }
 
+class BatchRunOfOneSquare : public BatchRun {
+protected:
+    SceneText scene() const override
+    {
+        SceneText text{.viewApart = true};
+        text.contents = SceneText::square("a", 11, 1, "1 0 0");
+        return text;
+    }
+};
+
+TEST_F(BatchRunOfOneSquare, ASavedSceneWhoseCameraHasAnAnimationOfItsOwnIsFilmedAsTheWindowFilmsIt)
+{
+    // As the window saves it: the view, blurred outside Edit Mode, apart from the stored camera in use, which has an
+    // orbit. The orbit moves the stored camera, and the view's depth of field blurs every frame.
+    std::string saved = scene().text();
+    const std::string camera = "fov 90.0 flags 2";
+    const size_t stored = saved.find(camera);
+    ASSERT_NE(stored, std::string::npos);
+    const size_t view = saved.find(camera, stored + camera.size());
+    ASSERT_NE(view, std::string::npos);
+    saved.insert(view + camera.size(),
+                 R"( lens "rtrt_dof_effect" { "focal_dist" 2.0, "focal_length" 0.018, "fstop" 0.1 })");
+    saved.insert(stored + camera.size(), R"( animation "orbit" "around" { "degrees" 180.0 })");
+    ASSERT_TRUE(session.open(saved));
+    askForMovie(3, "orbit.%d.png", zevRT_OUTPUT_PNG);
+    job.render_width = 64;
+    job.render_height = 48;
+    job.video_output = false;
+    job.frames_output = true;
+    job.animation_end_time = 1;
+    job.render_folder = session.folder / "frames";
+    const QString scene = saveScene("orbit.zsn");
+    ASSERT_FALSE(scene.isEmpty());
+    ASSERT_EQ(runBatch({"-render", scene}), 0) << messages << errors;
+
+    const auto redOf = [&](int frame) {
+        const QImage picture(
+            QString::fromStdString(session.folder / ("frames/orbit." + std::to_string(frame) + ".png")));
+        int whole = 0;
+        double across = 0;
+        int tinted = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (const QColor c = picture.pixelColor(x, y); c.red() - std::max(c.green(), c.blue()) > 24) {
+                    across += x + 0.5;
+                    ++tinted;
+                    whole += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                }
+        return std::pair{whole, tinted ? across / tinted / picture.width() : -1};
+    };
+    const auto [wholeAtStart, placeAtStart] = redOf(0);
+    const auto [wholeAtEnd, placeAtEnd] = redOf(2);
+    EXPECT_NEAR(placeAtStart, 0.6, 0.05) << "the orbit does not start where the camera is stored";
+    EXPECT_GT(std::abs(placeAtEnd - placeAtStart), 0.1) << "the camera did not orbit";
+    // A sharp square shows about 150 pixels of its whole red at this size.
+    EXPECT_LT(wholeAtStart, 60) << "the frame is sharp";
+}
+
 TEST_F(BatchRun, AnAnimationThatKeepsNeitherAMovieNorItsFramesIsRefusedAndWritesNothing)
 {
     // As a scene saved after its output became an animation on the Animation page, with neither output chosen.

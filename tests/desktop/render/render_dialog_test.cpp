@@ -188,6 +188,34 @@ protected:
         app->configuration->scenesFolder = QString::fromStdString(app.folder.path());
         app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     }
+    /// Queues the dialog's job and returns the statement of the camera that its scene looks through; empty when none.
+    QString queuedCamera(LumRenderDialog& dialog) const
+    {
+        if (!dialog.addToQueue()) {
+            ADD_FAILURE() << "not queued: " << app.shell.shown.join("\n").toStdString();
+            return {};
+        }
+        const QDir scenes(app->configuration->scenesFolder);
+        const QStringList jobs = scenes.entryList({"*.ext"}, QDir::Files);
+        QFile job(scenes.filePath(jobs.value(0)));
+        if (jobs.size() != 1 || !job.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "not one job: " << jobs.join(" ").toStdString();
+            return {};
+        }
+        const QString text = QString::fromUtf8(job.readAll());
+        const qsizetype at = text.indexOf("\ncamera ");
+        EXPECT_GE(at, 0) << "the job names no camera";
+        return at < 0 ? QString() : text.mid(at, text.indexOf("\n}", at) - at);
+    }
+    /// The frames of a small animation, kept without a movie, and no render window to wait for.
+    zevRT_output_settings& askForFrames(int frames) const
+    {
+        zevRT_output_settings& record = askForMovie(frames);
+        record.video_output = false;
+        record.frames_output = true;
+        record.no_wait = true;
+        return record;
+    }
     /// A small movie of `frames` frames without its frames kept.
     zevRT_output_settings& askForMovie(int frames) const
     {
@@ -1496,10 +1524,7 @@ TEST_F(RenderDialog, AnAnimationRenderedQueuedOrHandedOnLeavesTheViewWhereTheUse
         LumRenderDialog dialog(nullptr);
         dialog.showPage(dialog.queueTab());
         const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
-        zevRT_output_settings& record = askForMovie(2);
-        record.video_output = false;
-        record.frames_output = true;
-        record.no_wait = true;
+        askForFrames(2);
         const WithoutDisplay batchRuns;
         app.render.api->render_paths()->applicationFolder = LUMETRA_BIN_DIR;
         app.render.api->render_paths()->executableName = "lumetra4";
@@ -1515,15 +1540,8 @@ TEST_F(RenderDialog, AnAnimationRenderedQueuedOrHandedOnLeavesTheViewWhereTheUse
             ASSERT_FALSE(written.isEmpty()) << "no frames in " << frames.path().toStdString();
             EXPECT_NEAR(redAcross(QImage(frames.filePath(written.first()))), filmedFrom, 0.05);
         } else if (mode == Queue) {
-            ASSERT_TRUE(dialog.addToQueue()) << app.shell.shown.join("\n").toStdString();
-            const QStringList jobs = scenes.entryList({"*.ext"}, QDir::Files);
-            ASSERT_EQ(jobs.size(), 1) << jobs.join(" ").toStdString();
-            QFile job(scenes.filePath(jobs.first()));
-            ASSERT_TRUE(job.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(job.readAll());
-            const qsizetype at = text.indexOf("\ncamera ");
-            ASSERT_GE(at, 0) << "the job names no camera";
-            const QString position = text.mid(text.indexOf("position", at)).section('\n', 0, 0).simplified();
+            const QString statement = queuedCamera(dialog);
+            const QString position = statement.mid(statement.indexOf("position")).section('\n', 0, 0).simplified();
             EXPECT_EQ(position.toStdString(), cameraAnimated ? "position 0 0 5" : "position 3 0 5");
         } else {
             ASSERT_TRUE(dialog.renderInBackground()) << app.shell.shown.join("\n").toStdString();
@@ -1535,6 +1553,95 @@ TEST_F(RenderDialog, AnAnimationRenderedQueuedOrHandedOnLeavesTheViewWhereTheUse
         LumCameraRecord shown;
         ASSERT_TRUE(app.render.api->get_camera({}, shown));
         EXPECT_EQ(shown.position.x, moved.position.x) << "the renderer looks from elsewhere than the view";
+        endBackgroundRuns();
+    }
+}
+
+namespace {
+
+/// How many pixels show the red square's own colour: a blur leaves few of them, spreading the red over its edges.
+int wholeRed(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(RenderDialog, AnAnimationOfTheCamerasOwnBlursAsTheViewDoesWhenRenderedQueuedOrPlayed)
+{
+    // The user looks through the stored camera, ticks depth of field and focuses well in front of the square, outside
+    // Edit Mode, so that the stored camera itself stays sharp; then the camera gets an orbit of its own. The orbit
+    // moves the camera from where it is stored, and the view, the movie's frames and a queued job blur alike.
+    enum Mode { Render, Queue, Play };
+    for (const Mode mode : {Render, Queue, Play}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        SceneText scene{.viewApart = true};
+        scene.contents = SceneText::square("a", 11, 0, "1 0 0");
+        const QString file = QString::fromStdString(app.folder.write("blur.zsn", scene.text()));
+        ASSERT_TRUE(app.openFile(file));
+        app.context.fileName = file;
+        queueBesideTheScene();
+        LumNode* inUse = app->sceneModel->activeCamera();
+        ASSERT_TRUE(inUse);
+        ASSERT_TRUE(inUse->addAnimation("orbit", "around", false));
+        LumCameraContext& camera = *app->cameraContext;
+        camera.setDofEnabled(true);
+        camera.setFocusDistance(2);
+        camera.setFStop(0.1f);
+        ASSERT_TRUE(camera.cameraModified);
+
+        LumRenderDialog dialog(nullptr);
+        dialog.showPage(dialog.queueTab());
+        const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+        zevRT_output_settings& record = askForFrames(2);
+        record.render_width = 64;
+        record.render_height = 48;
+        const QDir scenes(app->configuration->scenesFolder);
+        for (const QString& job : scenes.entryList({"*.ext"}, QDir::Files))
+            QFile::remove(scenes.filePath(job));
+
+        if (mode == Render) {
+            // The same frame without depth of field tells a blurred square from a sharp one.
+            const auto firstFrame = [&] {
+                const QDir frames(page.framesFolder());
+                if (!dialog.startRender())
+                    return QImage();
+                const QStringList written = frames.entryList({"*.jpg"}, QDir::Files, QDir::Name);
+                return written.isEmpty() ? QImage() : QImage(frames.filePath(written.first()));
+            };
+            const QImage blurred = firstFrame();
+            camera.setDofEnabled(false);
+            const int sharp = wholeRed(firstFrame());
+            ASSERT_GT(sharp, 60) << "the square is not in the sharp frame " << app.shell.shown.join("\n").toStdString();
+            EXPECT_LT(wholeRed(blurred), sharp / 2) << "the frame is as sharp as without depth of field";
+            EXPECT_NEAR(redAcross(blurred), 0.5, 0.05) << "the orbit did not start where the camera is stored";
+        } else if (mode == Queue) {
+            const QString statement = queuedCamera(dialog);
+            EXPECT_TRUE(statement.contains("position 0 0 5")) << statement.toStdString();
+            EXPECT_TRUE(statement.contains("rtrt_dof_effect")) << "the job's camera has no lens:\n"
+                                                               << statement.toStdString();
+        } else {
+            LumTimelineContext& timeline = *app->timelineContext;
+            timeline.beginPlayback();
+            ASSERT_TRUE(timeline.playing);
+            timeline.stopPlayback();
+        }
+
+        // The view keeps its depth of field, and still shows it as a change of the stored camera.
+        app.render.api->flush_commands(true);
+        LumCameraRecord shown;
+        ASSERT_TRUE(app.render.api->get_camera({}, shown));
+        if (mode != Render) {
+            EXPECT_TRUE(shown.depth_of_field) << "the view lost its depth of field";
+            EXPECT_FLOAT_EQ(shown.focus_distance, 2);
+            EXPECT_FLOAT_EQ(shown.fstop, 0.1f);
+            EXPECT_TRUE(camera.cameraModified);
+        }
         endBackgroundRuns();
     }
 }

@@ -150,6 +150,22 @@ void LumCameraContext::useCamera(const QString& name)
     emit newCamera();
 }
 
+void LumCameraContext::filmThrough(const QString& name)
+{
+    const LumCameraRecord shown = record_;
+    useCamera(name);
+    const bool sameLens =
+        record_.depth_of_field == shown.depth_of_field &&
+        (!shown.depth_of_field || (record_.fstop == shown.fstop && record_.focus_distance == shown.focus_distance));
+    if (sameLens)
+        return;
+    Look look{record_, true};
+    look.record.depth_of_field = shown.depth_of_field;
+    look.record.fstop = shown.fstop;
+    look.record.focus_distance = shown.focus_distance;
+    restoreLook(look);
+}
+
 void LumCameraContext::resetCamera()
 {
     base_ = drag_ = {};

@@ -31,6 +31,10 @@ public:
     const LumCameraRecord& record() const { return record_; }
     void setCameraRecord(const LumCameraRecord& record);
     void useCamera(const QString& name);
+    /// Looks through a stored camera for an animation of its own, which moves it from where it is stored, with the
+    /// depth of field that the view shows: the animation takes the camera's place and angle, not the way it blurs.
+    /// A lens that differs from the stored camera's is marked unsaved; like an undo, it records no step.
+    void filmThrough(const QString& name);
 
     /// Returns to the camera with which the scene was saved.
     void resetCamera();

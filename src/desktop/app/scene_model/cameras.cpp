@@ -195,10 +195,11 @@ bool LumSceneModel::storeActiveCamera()
         if (!zev_animations_running(camera->animations))
             return false;
     }
-    // Going back to the camera in use changes nothing that the user would save.
+    // Going back to the camera in use changes nothing that the user would save. The view's depth of field goes along,
+    // as it does into a still: a stored camera keeps a lens ticked outside Edit Mode only in the view.
     const LumUnchangedScene unchanged(*this);
-    emit cameraRequested(QString::fromUtf8(camera->name));
     api_->use_camera(camera->name);
+    emit animatedCameraRequested(QString::fromUtf8(camera->name));
     return true;
 }
 

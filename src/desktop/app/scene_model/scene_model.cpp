@@ -30,6 +30,27 @@ bool isReadyToTrace(zevRT_api& api)
     return (root.accel && qstrcmp(root.accel->name, zevROOT_ACCELERATOR) == 0) || root.is_empty();
 }
 
+/// The one model set whose models are shown while another set's are hidden, as a switch of sets leaves them; empty
+/// when the models of two sets, or of every set, are shown.
+QString shownModelSet(const LumNode& root)
+{
+    QString shown;
+    bool othersHidden = false;
+    for (const auto& child : root.children) {
+        const QString own = child->modelSet();
+        if (own.isEmpty() || child->deleted)
+            continue;
+        if (child->hidden) {
+            othersHidden = true;
+        } else if (shown.isEmpty() || shown == own) {
+            shown = own;
+        } else {
+            return {};
+        }
+    }
+    return othersHidden ? shown : QString();
+}
+
 } // namespace
 
 LumSceneModel::LumSceneModel(LumContext* owner) : owner_(*owner) {}
@@ -108,6 +129,8 @@ void LumSceneModel::rebuild()
         root_->registerIds();
         triangleTotal_ = root_->triangleCount(&objectCount_);
     }
+    // A scene keeps which models are shown, and with that which set: the next set is the one after it.
+    activeModelSet_ = shownModelSet(*root_);
     {
         // At any other time than 0 this moves the animated parts there and back.
         std::optional<LumPausedRenderer> paused;

@@ -235,9 +235,9 @@ public:
     /// With `activate` the view also takes the camera's values.
     void setActiveCamera(LumNode* node, bool activate);
 
-    /// Returns the view to the active camera's stored values when an animation of that camera's own moves it from
-    /// there; any other animation is seen from the view as it stands, unsaved moves and all. True when the view went
-    /// back.
+    /// Returns the view to the active camera's stored place when an animation of that camera's own moves it from
+    /// there, with the depth of field that the view shows; any other animation is seen from the view as it stands,
+    /// unsaved moves and all. True when the view went back.
     bool storeActiveCamera();
 
     /// Stores the view under a name; null when the renderer refuses.
@@ -285,6 +285,8 @@ signals:
     void cameraListChanged();
     void activeCameraChanged(LumNode* node);
     void cameraRequested(const QString& name);
+    /// The view is to look through the camera as an animation of its own moves it, keeping the view's lens.
+    void animatedCameraRequested(const QString& name);
     void cameraLockRequested(bool locked);
     void cameraEditingEnded();
 
