@@ -1742,7 +1742,7 @@ TEST_F(RenderDialog, AJobsSceneFileIsNamedAfterTheStillOrMovieThatItWritesWithNo
     }
 }
 
-TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
+TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesNorFoldersButWhatItsSavedRenderBecomes)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     LumRenderDialog dialog(nullptr);
@@ -1753,6 +1753,8 @@ TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRen
     for (const auto& [answer, makesMovie] : answers) {
         const std::filesystem::path movie = page.videoFolder().toStdString() + "/" + page.videoName().toStdString();
         const std::filesystem::path frames = page.framesFolder().toStdString();
+        const std::filesystem::path folder = page.videoFolder().toStdString();
+        ASSERT_FALSE(std::filesystem::exists(folder)) << "the movie's folder is made by the render";
         zevRT_output_settings& record = askForMovie(60);
         record.no_wait = false;
         record.render_width = 160;
@@ -1779,6 +1781,8 @@ TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRen
         ASSERT_TRUE(stopped) << "the render ended before the click";
         EXPECT_FALSE(std::filesystem::exists(frames)) << answer.toStdString() << ": the frames stayed";
         EXPECT_EQ(std::filesystem::exists(movie), makesMovie) << answer.toStdString();
+        // An empty folder of the movie's name would be all that is left of it.
+        EXPECT_EQ(std::filesystem::exists(folder), makesMovie) << answer.toStdString();
     }
 }
 
