@@ -1019,7 +1019,12 @@ void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
 bool LumRenderDialog::renderStill()
 {
     LumSceneModel* model = context().sceneModel;
+    // A progressive still ends by a stop and counts that as its end, but it is written only when the stop asked for
+    // it: a picture of the name that this render did not write is an earlier one.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     if (!model || !model->render(output()))
+        return false;
+    if (const QFileInfo written(outputPath_); !written.exists() || written.lastModified() < started)
         return false;
     const QString name = QString::fromStdString(output().render_filename);
     context().popupMessage = tr("Saved render to %1").arg(name);
