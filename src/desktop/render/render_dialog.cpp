@@ -130,6 +130,20 @@ bool folderCanBeMade(const QString& path)
     return folder.isDir() && (folder.absoluteFilePath() == QDir(path).absolutePath() || folder.isWritable());
 }
 
+/// A folder and those of its parents that do not exist yet, deepest first.
+QStringList missingFolders(const QString& path)
+{
+    QStringList missing;
+    for (QFileInfo folder(QDir(path).absolutePath()); !folder.exists();) {
+        missing.append(folder.absoluteFilePath());
+        const QFileInfo parent(folder.path());
+        if (parent.filePath() == folder.filePath())
+            break;
+        folder = parent;
+    }
+    return missing;
+}
+
 /// A job that renders now has its folder made; one that renders later makes it when it runs, so that a job only
 /// queued, or deleted before it ran, leaves nothing on the disk.
 bool makeOrFindFolder(const QString& folder, LumRenderDialog::Runs runs)
@@ -883,6 +897,7 @@ bool LumRenderDialog::validateAnimation(bool& targetExists, Runs runs)
                             .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         outputPath_ = QFileInfo(animation.framesFolder).absoluteFilePath();
     }
+    madeFolders_ = runs == Runs::Now ? missingFolders(animation.framesFolder) : QStringList();
     if (!makeOrFindFolder(animation.framesFolder, runs)) {
         LumShell::critical(this, tr("Lumetra 4"),
                            tr("Cannot create movie output folder: %1!").arg(animation.framesFolder));
@@ -929,9 +944,12 @@ bool LumRenderDialog::renderAnimation()
     const bool saved = !rendered && api && api->scene() && zev_save_requested(*api->scene());
     const bool keepsFrames = !output().video_output || output().frames_output;
     if (!rendered && !saved) {
-        // A movie stopped before its end is not made, and its frames were never asked for.
+        // A movie stopped before its end is not made, and its frames were never asked for. Folders made for it that
+        // are left empty go too: they would hold nothing but take the movie's name and number.
         if (!keepsFrames)
             removeFrames(animation, started);
+        for (const QString& folder : std::as_const(madeFolders_))
+            QDir().rmdir(folder);
         return false;
     }
     if (!output().video_output) {
@@ -1004,7 +1022,12 @@ void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
 bool LumRenderDialog::renderStill()
 {
     LumSceneModel* model = context().sceneModel;
+    // A progressive still ends by a stop and counts that as its end, but it is written only when the stop asked for
+    // it: a picture of the name that this render did not write is an earlier one.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     if (!model || !model->render(output()))
+        return false;
+    if (const QFileInfo written(outputPath_); !written.exists() || written.lastModified() < started)
         return false;
     const QString name = QString::fromStdString(output().render_filename);
     context().popupMessage = tr("Saved render to %1").arg(name);

@@ -153,6 +153,9 @@ private:
     /// The dialog has been open: only then its place is stored for the next scene's.
     bool opened_ = false;
     QString outputPath_;
+    /// The folders that the animation being rendered made for its frames and movie, deepest first: a render stopped
+    /// without its output leaves none of them behind.
+    QStringList madeFolders_;
     /// The name of the still or the movie while a VR set lends the record its own for a render.
     std::string namedBeforeVR_;
     /// What the view showed while a job looks through the animated camera as it is stored.

@@ -475,13 +475,9 @@ void LumShell::tellUnopened(const QUrl& url, const QString& reason, const QStrin
                                                                   "computer could not open it.");
             break;
         }
-        // The box comes once for each kind and cause: the next page that cannot be shown would only say the same again.
-        if (toldUnshown_.contains(std::pair{kind, why})) {
-            qWarning("%s %s", qUtf8Printable(text), qUtf8Printable(told));
-            return;
-        }
-        toldUnshown_.append({kind, why});
     }
+    // Each time in the same words, in the log and in the box: every page, folder or file is one the user asked for.
+    qWarning("%s %s", qUtf8Printable(text), qUtf8Printable(told));
     QMessageBox box(QMessageBox::Warning, LumProduct::boxTitle(), text, QMessageBox::Ok,
                     from ? from->window() : QApplication::activeWindow());
     box.setInformativeText(told);

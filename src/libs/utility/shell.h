@@ -97,8 +97,6 @@ private:
     void tellUnopened(const QUrl& url, const QString& reason, const QString& said, Unshown why, QWidget* from);
 
     LumShell* previous_;
-    /// The kinds of file that the desktop had no program for, or whose program failed, told once each.
-    QList<std::pair<Unopened, Unshown>> toldUnshown_;
 };
 
 /// Starts another process of this program with one argument ("-first" for an empty one). The caller exits afterwards.

@@ -36,6 +36,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QDoubleValidator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -1849,7 +1850,7 @@ TEST_F(RenderDialog, AJobsSceneFileIsNamedAfterTheStillOrMovieThatItWritesWithNo
     }
 }
 
-TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRenderBecomes)
+TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesNorFoldersButWhatItsSavedRenderBecomes)
 {
     app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
     LumRenderDialog dialog(nullptr);
@@ -1860,6 +1861,8 @@ TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRen
     for (const auto& [answer, makesMovie] : answers) {
         const std::filesystem::path movie = page.videoFolder().toStdString() + "/" + page.videoName().toStdString();
         const std::filesystem::path frames = page.framesFolder().toStdString();
+        const std::filesystem::path folder = page.videoFolder().toStdString();
+        ASSERT_FALSE(std::filesystem::exists(folder)) << "the movie's folder is made by the render";
         zevRT_output_settings& record = askForMovie(60);
         record.no_wait = false;
         record.render_width = 160;
@@ -1886,6 +1889,66 @@ TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesButWhatItsSavedRen
         ASSERT_TRUE(stopped) << "the render ended before the click";
         EXPECT_FALSE(std::filesystem::exists(frames)) << answer.toStdString() << ": the frames stayed";
         EXPECT_EQ(std::filesystem::exists(movie), makesMovie) << answer.toStdString();
+        // An empty folder of the movie's name would be all that is left of it.
+        EXPECT_EQ(std::filesystem::exists(folder), makesMovie) << answer.toStdString();
+    }
+}
+
+TEST_F(RenderDialog, AStillStoppedWithoutSavingIsNotSaidToBeSavedAndKeepsItsName)
+{
+    // A progressive still, which only a stop ends, stopped in its window as a user stops it.
+    QDir().mkpath(QString::fromStdString(app.folder / "renders"));
+    zevRT_output_settings& record = output();
+    record.animation_rendering = false;
+    record.use_realtime_renderer = true;
+    record.max_render_time = 0;
+    record.max_frames = 100000;
+    record.no_wait = true;
+    record.render_width = 160;
+    record.render_height = 90;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    const std::pair<QString, bool> answers[] = {{"Stop", false}, {"Save and stop", true}};
+    for (const auto& [answer, saves] : answers) {
+        SCOPED_TRACE(answer.toStdString());
+        const std::string named = output().render_filename;
+        const int number = app->configuration->screenshotNumber;
+        // The log keeps only its newest entries, and other tests' before these.
+        const QDateTime started = QDateTime::currentDateTime();
+        app.context.popupMessage.clear();
+        bool stopped = false;
+        QElapsedTimer rendering;
+        QTimer user;
+        user.callOnTimeout([&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* output = qobject_cast<zevQt_win*>(window); output && !stopped) {
+                    if (!rendering.isValid())
+                        rendering.start();
+                    QPushButton* stop = buttonOf(*output, "Stop");
+                    if (!stop || rendering.elapsed() < 300)
+                        return;
+                    stopped = true;
+                    app.shell.pressNext(answer);
+                    stop->click();
+                    return;
+                }
+        });
+        user.start(20);
+        const bool done = dialog.startRender();
+        ASSERT_TRUE(stopped) << "the render ended before the click";
+        EXPECT_EQ(done, saves);
+        EXPECT_EQ(rendered(named), saves);
+        EXPECT_EQ(app.context.popupMessage.startsWith("Saved render to"), saves)
+            << app.context.popupMessage.toStdString();
+        EXPECT_EQ(std::ranges::any_of(app->logContext->entries(),
+                                      [&](const LogEntry& entry) {
+                                          return entry.time >= started && entry.text.startsWith("Saved render to");
+                                      }),
+                  saves)
+            << loggedTexts();
+        // Only a picture that was written moves the name on.
+        EXPECT_EQ(output().render_filename == named, !saves) << output().render_filename;
+        EXPECT_EQ(app->configuration->screenshotNumber, saves ? number + 1 : number);
     }
 }
 

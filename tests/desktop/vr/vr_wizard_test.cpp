@@ -385,7 +385,7 @@ TEST_F(VRWizard, RenderNowLeavesRenderOptionsOpenWhereItWasAndClosedWhereItWasCl
     }
 }
 
-TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatTheBrowserFailedToShowItOnceInTheWindow)
+TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatTheBrowserFailedToShowItTheSameWayEachTime)
 {
     // The desktop's opener on this computer hands the page to a browser that refuses to start.
     const std::string opener = app.folder.write("bin/xdg-open", "#!/bin/sh\n"
@@ -397,55 +397,51 @@ TEST_F(VRWizard, RenderNowSaysWhereTheSetWentAndThatTheBrowserFailedToShowItOnce
     qputenv("PATH", QByteArray::fromStdString(app.folder / "bin") + ":" + path);
     const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
     app.shell.opensForReal = true;
-    QString title, reason, said;
-    app.shell.onNextDialog([&](QDialog& dialog) {
-        const auto& box = static_cast<QMessageBox&>(dialog);
-        title = box.windowTitle();
-        reason = box.informativeText();
-        said = box.detailedText();
-        return int(QMessageBox::Ok);
-    });
-
-    LumVRWizard wizard(nullptr, source);
-    nameTheSet(toTheRenderPage(wizard, 2), "32", "B");
-    renderQuickly();
-    EXPECT_EQ(next(wizard), LumVRWizard::Render);
-    const QString page = QString::fromStdString(app.folder / "vr/B/B.html");
-    ASSERT_TRUE(QFileInfo::exists(page));
-    const QString saved = "Saved LumetraVR viewer to " + page;
-    EXPECT_EQ(app.context.popupMessage, saved) << "the view says where the set went";
-    const QList<LogEntry> log = app->logContext->entries();
-    EXPECT_TRUE(std::ranges::any_of(log, [&](const LogEntry& entry) { return entry.text == saved; }));
-
-    const QString unopened = "Could not open " + QString::fromStdString(app.folder / "vr/B/instructions.html") + ".";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app.shell.shown.contains(unopened); }, 20000))
-        << app.shell.shown.join("; ").toStdString();
-    EXPECT_EQ(reason, "The web browser of this computer could not show the page. Open the page by hand in a web "
-                      "browser.");
-    EXPECT_EQ(said, "Running as root without --no-sandbox is not supported.");
-    EXPECT_EQ(title, "Lumetra 4") << "the title of the window's other boxes";
-
-    // The next set says where it went as the first did; that the browser failed again goes to the log only.
+    // The warnings are heard beside the application's own log.
     static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler former =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtWarningMsg)
-                warnings.append(text);
+    static QtMessageHandler former = nullptr;
+    former = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings.append(text);
+        if (former)
+            former(type, where, text);
+    });
+    const auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(former); });
+    const QString reasonToldInTheBox =
+        "The web browser of this computer could not show the page. Open the page by hand in a web browser.";
+
+    // Two sets, one after the other in one session, as a user makes them.
+    for (const char* name : {"B", "C"}) {
+        SCOPED_TRACE(name);
+        QString title, reason, said;
+        app.shell.onNextDialog([&](QDialog& dialog) {
+            const auto& box = static_cast<QMessageBox&>(dialog);
+            title = box.windowTitle();
+            reason = box.informativeText();
+            said = box.detailedText();
+            return int(QMessageBox::Ok);
         });
-    const auto restoreHandler = qScopeGuard([former] { qInstallMessageHandler(former); });
-    LumVRWizard second(nullptr, source);
-    nameTheSet(toTheRenderPage(second, 2), "32", "C");
-    renderQuickly();
-    EXPECT_EQ(next(second), LumVRWizard::Render);
-    EXPECT_EQ(app.context.popupMessage,
-              "Saved LumetraVR viewer to " + QString::fromStdString(app.folder / "vr/C/C.html"));
-    const QString instructions = QString::fromStdString(app.folder / "vr/C/instructions.html");
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::ranges::any_of(warnings, [&](const QString& line) { return line.contains(instructions); }); },
-        20000))
-        << warnings.join("; ").toStdString();
-    EXPECT_EQ(app.shell.shown.filter("Could not open").size(), 1) << app.shell.shown.join("; ").toStdString();
+        app.shell.shown.clear();
+        warnings.clear();
+        LumVRWizard wizard(nullptr, source);
+        nameTheSet(toTheRenderPage(wizard, 2), "32", name);
+        renderQuickly();
+        EXPECT_EQ(next(wizard), LumVRWizard::Render);
+        const QString set = QString::fromStdString(app.folder / "vr") + "/" + name + "/";
+        ASSERT_TRUE(QFileInfo::exists(set + name + ".html"));
+        const QString saved = "Saved LumetraVR viewer to " + set + name + ".html";
+        EXPECT_EQ(app.context.popupMessage, saved) << "the view says where the set went";
+        const QList<LogEntry> log = app->logContext->entries();
+        EXPECT_TRUE(std::ranges::any_of(log, [&](const LogEntry& entry) { return entry.text == saved; }));
+
+        const QString unopened = "Could not open " + set + "instructions.html.";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.shell.shown.contains(unopened); }, 20000))
+            << app.shell.shown.join("; ").toStdString();
+        EXPECT_EQ(reason.toStdString(), reasonToldInTheBox.toStdString());
+        EXPECT_EQ(said, "Running as root without --no-sandbox is not supported.");
+        EXPECT_EQ(title, "Lumetra 4") << "the title of the window's other boxes";
+        EXPECT_TRUE(warnings.contains(unopened + " " + reasonToldInTheBox)) << warnings.join("; ").toStdString();
+    }
 }
 
 TEST_F(VRWizard, ATypedFolderInTheHomeIsWhereTheSetGoes)
