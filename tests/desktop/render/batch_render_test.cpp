@@ -849,6 +849,9 @@ TEST_F(BatchRunOfAVRSet, ASavedSceneRendersTheViewsOfItsSetRoundTheModelAsTheWin
     ASSERT_TRUE(QFileInfo::exists(set.folder + "/S/S.html")) << errors << messages;
     EXPECT_THAT(messages,
                 testing::HasSubstr(("Saved LumetraVR viewer to " + set.folder + "/S/S.html\n").toStdString()));
+    // The page frames the set at its own size, not at the viewport's that the settings carry besides.
+    EXPECT_THAT(read_file((set.folder + "/S/S.html").toStdString()),
+                testing::HasSubstr("max-width: 80px; max-height: 60px; margin: 0 auto;"));
     const std::vector<std::pair<double, double>> saved = partsAcrossTheViews();
     ASSERT_EQ(saved.size(), 4u);
     // From the front red is left of green, from behind right of it; from either side both lie edge on.
@@ -879,6 +882,7 @@ TEST_F(BatchRunOfAVRSet, ASavedSceneRendersTheViewsOfItsSetRoundTheModelAsTheWin
     ASSERT_TRUE(window->wait_for_commands());
     ASSERT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job)}), 0) << errors << messages;
     EXPECT_EQ(partsAcrossTheViews(), saved) << messages;
+    EXPECT_THAT(read_file((set.folder + "/S/S.html").toStdString()), testing::HasSubstr("max-width: 80px;"));
 }
 
 TEST_F(BatchRunOfAVRSet, ASetEndedByItsQueueWhileItsViewsAreRenderedLeavesNothingAndFails)

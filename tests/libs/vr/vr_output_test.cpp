@@ -22,6 +22,12 @@ using namespace testing;
 
 namespace {
 
+/// Errors of the page are caught from its first line on.
+constexpr char errorCatcher[] = R"(<script>
+  window.pageErrors = [];
+  window.addEventListener('error', function (event) { window.pageErrors.push(String(event.message)); });
+</script>)";
+
 QXmlStreamAttributes attributesOf(const QByteArray& hex)
 {
     QXmlStreamReader xml(QByteArray::fromHex(hex));
@@ -153,6 +159,39 @@ protected:
     {
         QFile f(output() + "/" + path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    /// What the page written by the builder leaves in its element "result" when `visitorScript` is added to it and
+    /// a browser opens it in a window of `window` (the browser's own size when empty).
+    std::string visitedInBrowser(const char* visitorScript, QSize window = {}) const
+    {
+        QByteArray page = file("chair/chair.html");
+        page.replace("<head>", QByteArray("<head>") + errorCatcher);
+        page.replace("</body>", QByteArray(visitorScript) + "</body>");
+        const QString visited = output() + "/chair/visited.html";
+        {
+            QFile out(visited);
+            if (!out.open(QIODevice::WriteOnly) || out.write(page) != page.size())
+                return "the visited page could not be written";
+        }
+
+        QStringList arguments = {"--headless",
+                                 "--no-sandbox",
+                                 "--disable-gpu",
+                                 "--allow-file-access-from-files",
+                                 "--virtual-time-budget=5000",
+                                 "--dump-dom"};
+        if (!window.isEmpty())
+            arguments << QString("--window-size=%1,%2").arg(window.width()).arg(window.height());
+        QProcess browser;
+        browser.start("chromium", arguments << QUrl::fromLocalFile(visited).toString());
+        if (!browser.waitForFinished(60000))
+            return "chromium did not end";
+        const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+        const qsizetype start = dom.indexOf("<pre id=\"result\">");
+        if (start < 0)
+            return (dom + browser.readAllStandardError()).toStdString();
+        return dom.mid(start + 17, dom.indexOf("</pre>", start) - start - 17).toStdString();
     }
 
     TemporaryFolder folder;
@@ -328,12 +367,6 @@ TEST(IBooksWidget, PacksTheViewerAndAsksBeforeReplacingABundle)
 
 namespace {
 
-/// Errors of the page are caught from its first line on.
-constexpr char errorCatcher[] = R"(<script>
-  window.pageErrors = [];
-  window.addEventListener('error', function (event) { window.pageErrors.push(String(event.message)); });
-</script>)";
-
 /// Once the frames are in, drags 240 pixels to the left and 15 down, and zooms far in and out.
 constexpr char visitor[] = R"(<script>
   window.addEventListener('load', function () {
@@ -377,26 +410,48 @@ TEST_F(VRBuilder, TheViewerTurnsAndZoomsInABrowser)
     builder.setMinZoom(0.5f);
     builder.setMaxZoom(2);
     ASSERT_TRUE(builder.createHTML());
-    QByteArray page = file("chair/chair.html");
-    page.replace("<head>", QByteArray("<head>") + errorCatcher);
-    page.replace("</body>", QByteArray(visitor) + "</body>");
-    const QString visited = output() + "/chair/visited.html";
-    {
-        QFile out(visited);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(page);
-    }
-
-    QProcess browser;
-    browser.start("chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
-                               "--virtual-time-budget=5000", "--dump-dom", QUrl::fromLocalFile(visited).toString()});
-    ASSERT_TRUE(browser.waitForFinished(60000)) << "chromium did not end";
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    const qsizetype start = dom.indexOf("<pre id=\"result\">");
-    ASSERT_GE(start, 0) << dom.toStdString() << browser.readAllStandardError().toStdString();
-    const QString json = dom.mid(start + 17, dom.indexOf("</pre>", start) - start - 17);
-    EXPECT_EQ(json.toStdString(),
+    EXPECT_EQ(visitedInBrowser(visitor),
               R"({"start":[0,0],"loaded":6,"dragged":[2,1],"zoomedIn":2,"zoomedOut":0.5,"errors":[]})");
+}
+
+namespace {
+
+/// Once the frames are in, where the view and the box round it lie on the page, and how far the view's middle is
+/// from the page's.
+constexpr char measurer[] = R"(<script>
+  window.addEventListener('load', function () {
+    setTimeout(function () {
+      var view = document.getElementById('LumetraVR').getBoundingClientRect();
+      var box = document.querySelector('.lumetra-vr-frame').getBoundingClientRect();
+      var out = document.createElement('pre');
+      out.id = 'result';
+      out.textContent = JSON.stringify({
+        page: window.innerWidth, view: [view.width, view.height], box: [box.width, box.height],
+        offCentre: view.left + view.width / 2 - window.innerWidth / 2, errors: window.pageErrors });
+      document.body.appendChild(out);
+    }, 500);
+  });
+</script>)";
+
+} // namespace
+
+TEST_F(VRBuilder, TheViewerStandsInTheMiddleOfThePageInABoxOfTheSetsOwnSize)
+{
+    // A set smaller than the viewport that the settings carry, as a set of a size other than the still's is.
+    builder.setImageWidth(320);
+    builder.setImageHeight(180);
+    builder.setViewportWidth(800);
+    builder.setViewportHeight(450);
+    ASSERT_TRUE(builder.createHTML());
+    const std::string page = file("chair/chair.html").toStdString();
+    EXPECT_THAT(page, HasSubstr("max-width: 320px; max-height: 180px; margin: 0 auto;"));
+
+    for (const int width : {800, 1280})
+        EXPECT_EQ(visitedInBrowser(measurer, QSize(width, 600)),
+                  QString(R"({"page":%1,"view":[320,180],"box":[320,180],"offCentre":0,"errors":[]})")
+                      .arg(width)
+                      .toStdString())
+            << width;
 }
 
 TEST(VROutput, StartsWhereTheCameraStandsWithinTheGrid)
