@@ -144,6 +144,7 @@ void LumTimelineWindow::storeSettings() const
 void LumTimelineWindow::restoreSettings()
 {
     QSettings settings;
+    setBesideEdge(Qt::BottomEdge);
     if (!restorePlace(settings, geometryKey)) {
         resize(800, 200);
         placeBesideMainWindowOnShow(Qt::BottomEdge);

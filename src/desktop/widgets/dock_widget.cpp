@@ -336,10 +336,26 @@ bool LumDockWidget::eventFilter(QObject* watched, QEvent* event)
 
 void LumDockWidget::bringForward()
 {
-    raise();
+    raiseInSight();
     for (QDialog* dialog : findChildren<QDialog*>())
         if (dialog->isWindow() && dialog->isVisible())
             dialog->raise();
+}
+
+void LumDockWidget::raiseInSight()
+{
+    raise();
+    const auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    if (!main || !isFloating() || !isVisible())
+        return;
+    // Nothing of a window wholly under this one could be seen or grabbed, while its tool bar button shows it open.
+    const QRect place = lumFrameGeometry(*this);
+    for (const QDockWidget* other : main->findChildren<QDockWidget*>())
+        if (other != this && other->isFloating() && other->isVisible() && !other->isMinimized() &&
+            place.contains(lumFrameGeometry(*other))) {
+            placeBesideMainWindow(besideEdge_);
+            return;
+        }
 }
 
 void LumDockWidget::placeBesideMainWindow(Qt::Edge side)

@@ -27,6 +27,10 @@ public:
     /// Pixels that a window placed over the main window's view keeps from the view's edges.
     static constexpr int overViewInset = 24;
 
+    /// Raises the window over the program's other floating windows. One that would then wholly hide another of them
+    /// goes where a window without a place of its own goes, stepped past the others, so that both stay in sight.
+    void raiseInSight();
+
 signals:
     /// A title-bar double click could not change the floating state; the owner docks the window itself.
     void forceDocking();
@@ -34,8 +38,8 @@ signals:
     void opened();
 
 protected:
-    /// Raises the window and, over it, the dialogs that were opened from it and are still shown, which a window
-    /// manager keeps in front of it but nothing else does.
+    /// Raises the window in sight, as `raiseInSight` does, and, over it, the dialogs that were opened from it and are
+    /// still shown, which a window manager keeps in front of it but nothing else does.
     void bringForward();
 
     /// For a window that has no place of its own yet: when it next shows floating, it goes beside the main window
@@ -44,7 +48,10 @@ protected:
     /// edges, clear of the docks beside the view and of the tool bar and status bar below it: narrowed and lowered to
     /// the view's size less the insets where it may be that small. Left to the window manager it may land over the
     /// main window's menus or tool bar, or over the captions at the top of the view.
-    void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = side; }
+    void placeBesideMainWindowOnShow(Qt::Edge side = Qt::RightEdge) { placeBeside_ = besideEdge_ = side; }
+    /// The side of the main window that the window goes to where it has no place of its own, for a window that came
+    /// back at a stored place.
+    void setBesideEdge(Qt::Edge side) { besideEdge_ = side; }
 
     /// Gives the window the size and place stored by `saveGeometry`, as `lumRestorePlace` does, on its screen; false,
     /// and nothing changes, where `stored` holds none. The place fitted the main window as it lay then: each time the
@@ -92,6 +99,7 @@ private:
     void keepOverView(QRect& place, const QRect& view);
 
     std::optional<Qt::Edge> placeBeside_;
+    Qt::Edge besideEdge_ = Qt::RightEdge;
     /// The side of the main window on which the window was docked last.
     Qt::DockWidgetArea dockedArea_ = Qt::NoDockWidgetArea;
     /// Where the window lay docked, on the screen, as the user began to undock it.

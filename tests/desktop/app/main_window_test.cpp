@@ -2816,6 +2816,57 @@ TEST_F(MainWindow, AWindowNarrowedByHandBesideADockedWindowComesBackAsNarrowAtTh
     QSettings().remove("LibraryDockHidden");
 }
 
+TEST_F(MainWindow, AFloatingWindowOpenedOverAnotherLeavesItInSightAlsoAtTheNextStart)
+{
+    // A first start's window as wide as the screen, so that the floating windows open over its view: the library
+    // opened with M and closed, the Project window opened from its tool bar where the library lay, and M again.
+    QSettings().remove("LumLibraryWindow.geometry");
+    QSettings().remove("LumProjectWindow.geometry");
+    restart(LumStartupOptions{.showSplash = false});
+    window->showNormal();
+    const QRect area = window->screen()->availableGeometry();
+    window->setGeometry(QRect(area.topLeft() + QPoint(0, 30), QSize(area.width(), area.height() - 60)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == area.width(); }, 5000));
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    ASSERT_TRUE(library && project);
+    const auto inSight = [&](const char* when) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && project->isVisible(); }, 5000)) << when;
+        QTest::qWait(300);
+        const QRect over = lumFrameGeometry(*library), under = lumFrameGeometry(*project);
+        EXPECT_FALSE(over.contains(under)) << when << ": the library at " << over.left() << ".." << over.right()
+                                           << " hides the Project window at " << under.left() << ".." << under.right();
+        EXPECT_TRUE(area.contains(over)) << when;
+    };
+    inTheView(Qt::Key_M);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && library->isFloating(); }, 5000));
+    QTest::qWait(300);
+    library->close();
+    QToolButton* projectButton = toolButton("Project");
+    ASSERT_TRUE(projectButton);
+    QTest::mouseClick(projectButton, Qt::LeftButton, {}, {8, 8});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return project->isVisible() && project->isFloating(); }, 5000));
+    QTest::qWait(300);
+    inTheView(Qt::Key_M);
+    inSight("after M");
+
+    // Laid over the Project window by hand and left so, both open and the library used last, at the quit.
+    library->move(project->pos());
+    QTest::qWait(300);
+    QSettings settings;
+    settings.setValue("LibraryDockHidden", false);
+    settings.setValue("ProjectDockHidden", false);
+    settings.setValue("FloatingDockStacking", QStringList{"Project", "Library"});
+    restart(LumStartupOptions{.showSplash = false});
+    library = window->findChild<LumLibraryWindow*>();
+    project = window->findChild<LumProjectWindow*>();
+    inSight("at the next start");
+    library->hide();
+    project->hide();
+    for (const char* key : {"LibraryDockHidden", "ProjectDockHidden", "FloatingDockStacking"})
+        settings.remove(key);
+}
+
 TEST_F(MainWindow, TheAnimationWindowOpensClearOfTheRenderButtonOfAnOpenRenderOptions)
 {
     // A first start's window near the top of the screen, Render options open over it where the user left it, and the

@@ -1,5 +1,7 @@
 #include "desktop/app/main_window/dock_places.h"
 
+#include "desktop/widgets/dock_widget.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -185,6 +187,10 @@ void LumDockPlaces::showFloating()
         }
     if (shown.isEmpty())
         return;
+    // Stored places may lie one over another: one that came over another wholly steps aside.
+    for (QDockWidget* dock : std::as_const(shown))
+        if (auto* own = qobject_cast<LumDockWidget*>(dock))
+            own->raiseInSight();
     new LumStackKeeper(&guard_, [this, shown] {
         stacking_ = shown;
         for (QDockWidget* dock : shown)
