@@ -91,7 +91,7 @@ public:
         std::error_code failed;
         fs::create_directories(folder_, failed);
         const fs::path first = folder_ / file_name(*picture);
-        for (int copy = 1; copy < 100 && file.empty(); ++copy) {
+        for (int copy = 1; copy <= most_names_tried && file.empty(); ++copy) {
             const fs::path candidate =
                 copy == 1 ? first
                           : folder_ / (first.stem().string() + '-' + std::to_string(copy) + first.extension().string());
@@ -105,6 +105,10 @@ public:
     }
 
 private:
+    /// The names that a picture tries, its own and then numbered ones beside files of other bytes, before it is left
+    /// out.
+    static constexpr int most_names_tried = 99;
+
     /// The name that the model gives the picture, without any folder; else one after its place in the model.
     std::string file_name(const aiTexture& picture) const
     {
