@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
@@ -26,6 +29,23 @@ namespace {
 constexpr char errorCatcher[] = R"(<script>
   window.pageErrors = [];
   window.addEventListener('error', function (event) { window.pageErrors.push(String(event.message)); });
+</script>)";
+
+/// A visit runs half a second after the page has loaded, when the frames are in, and leaves what it returned in an
+/// element "result".
+constexpr char visitorStart[] = R"(<script>
+  window.addEventListener('load', function () {
+    setTimeout(function () {
+      var result = (function () {)";
+constexpr char visitorEnd[] = R"(
+      })();
+      result.errors = window.pageErrors;
+      var out = document.createElement('pre');
+      out.id = 'result';
+      out.textContent = JSON.stringify(result);
+      document.body.appendChild(out);
+    }, 500);
+  });
 </script>)";
 
 QXmlStreamAttributes attributesOf(const QByteArray& hex)
@@ -161,13 +181,14 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    /// What the page written by the builder leaves in its element "result" when `visitorScript` is added to it and
-    /// a browser opens it in a window of `window` (the browser's own size when empty).
-    std::string visitedInBrowser(const char* visitorScript, QSize window = {}) const
+    /// What `visit`, the body of a script function that returns an object, finds in the page written by the builder
+    /// when a browser opens it in a window of `window` (the browser's own size when empty) and its frames are in:
+    /// that object as JSON, with the page's errors added as "errors".
+    std::string visitedInBrowser(const char* visit, QSize window = {}) const
     {
         QByteArray page = file("chair/chair.html");
         page.replace("<head>", QByteArray("<head>") + errorCatcher);
-        page.replace("</body>", QByteArray(visitorScript) + "</body>");
+        page.replace("</body>", QByteArray(visitorStart) + visit + visitorEnd + "</body>");
         const QString visited = output() + "/chair/visited.html";
         {
             QFile out(visited);
@@ -368,9 +389,7 @@ TEST(IBooksWidget, PacksTheViewerAndAsksBeforeReplacingABundle)
 namespace {
 
 /// Once the frames are in, drags 240 pixels to the left and 15 down, and zooms far in and out.
-constexpr char visitor[] = R"(<script>
-  window.addEventListener('load', function () {
-    setTimeout(function () {
+constexpr char visitor[] = R"(
       var vr = document.getElementById('LumetraVR').lumetraVR, canvas = vr.canvas, result = {};
       function mouse(type, x, y) {
         (type === 'mousedown' ? canvas : window).dispatchEvent(
@@ -390,14 +409,7 @@ constexpr char visitor[] = R"(<script>
       result.dragged = [vr.u, vr.v];
       result.zoomedIn = wheel(-100, 40);
       result.zoomedOut = wheel(100, 80);
-      result.errors = window.pageErrors;
-      var out = document.createElement('pre');
-      out.id = 'result';
-      out.textContent = JSON.stringify(result);
-      document.body.appendChild(out);
-    }, 500);
-  });
-</script>)";
+      return result;)";
 
 } // namespace
 
@@ -418,20 +430,12 @@ namespace {
 
 /// Once the frames are in, where the view and the box round it lie on the page, and how far the view's middle is
 /// from the page's.
-constexpr char measurer[] = R"(<script>
-  window.addEventListener('load', function () {
-    setTimeout(function () {
+constexpr char measurer[] = R"(
       var view = document.getElementById('LumetraVR').getBoundingClientRect();
       var box = document.querySelector('.lumetra-vr-frame').getBoundingClientRect();
-      var out = document.createElement('pre');
-      out.id = 'result';
-      out.textContent = JSON.stringify({
+      return {
         page: window.innerWidth, view: [view.width, view.height], box: [box.width, box.height],
-        offCentre: view.left + view.width / 2 - window.innerWidth / 2, errors: window.pageErrors });
-      document.body.appendChild(out);
-    }, 500);
-  });
-</script>)";
+        offCentre: view.left + view.width / 2 - window.innerWidth / 2 };)";
 
 } // namespace
 
@@ -452,6 +456,88 @@ TEST_F(VRBuilder, TheViewerStandsInTheMiddleOfThePageInABoxOfTheSetsOwnSize)
                       .arg(width)
                       .toStdString())
             << width;
+}
+
+namespace {
+
+/// Once the frames are in, presses the resize button, notes where the view, its button and the picture lie and drags
+/// near the window's left edge, then presses the button again and notes where the view lies.
+constexpr char resizer[] = R"(
+      var vr = document.getElementById('LumetraVR').lumetraVR, result = {}, drawn = null;
+      var drawImage = vr.context.drawImage;
+      vr.context.drawImage = function (picture, x, y, width, height) {
+        drawn = [x, y, width, height].map(Math.round);
+        return drawImage.apply(this, arguments);
+      };
+      function rectangle(element) {
+        var box = element.getBoundingClientRect();
+        return [box.left, box.top, box.width, box.height];
+      }
+      var page = document.documentElement;
+      result.window = [page.clientWidth, page.clientHeight];
+      vr.damping = 0;
+      vr.resizeButton.click();
+      result.full = { view: rectangle(vr.host), button: rectangle(vr.resizeButton), picture: drawn,
+                      scrolls: [page.scrollWidth, page.scrollHeight] };
+      var x = 20, y = page.clientHeight / 2, under = document.elementFromPoint(x, y);
+      under.dispatchEvent(new MouseEvent('mousedown', { clientX: x, clientY: y, bubbles: true }));
+      window.dispatchEvent(new MouseEvent('mousemove', { clientX: x + 240, clientY: y, bubbles: true }));
+      window.dispatchEvent(new MouseEvent('mouseup', { clientX: x + 240, clientY: y, bubbles: true }));
+      result.full.dragged = vr.u;
+      vr.resizeButton.click();
+      result.back = { view: rectangle(vr.host), offCentre: rectangle(vr.host)[0] + 160 - page.clientWidth / 2 };
+      return result;)";
+
+QList<int> numbers(const QJsonValue& array)
+{
+    QList<int> out;
+    for (const QJsonValue& value : array.toArray())
+        out << qRound(value.toDouble());
+    return out;
+}
+
+} // namespace
+
+TEST_F(VRBuilder, TheResizeButtonGivesTheViewTheWholeWindowAndTakesItBack)
+{
+    // A set of the frames' own shape, four to three.
+    builder.setImageWidth(320);
+    builder.setImageHeight(240);
+    builder.setAddResizableGUIButton(true);
+    // Three columns round the object: a drag of 240 pixels at a degree a pixel turns it two columns on.
+    builder.setUMouseSensitivity(3.0f / 360);
+    ASSERT_TRUE(builder.createHTML());
+
+    for (const int width : {800, 1280}) {
+        const std::string visited = visitedInBrowser(resizer, QSize(width, 600));
+        const QJsonObject result = QJsonDocument::fromJson(QByteArray::fromStdString(visited)).object();
+        ASSERT_FALSE(result.isEmpty()) << visited;
+        const QList<int> window = numbers(result["window"]);
+        ASSERT_EQ(window.size(), 2) << visited;
+        const int w = window[0], h = window[1];
+        const QJsonObject full = result["full"].toObject();
+        EXPECT_EQ(numbers(full["view"]), QList({0, 0, w, h})) << visited;
+        EXPECT_EQ(numbers(full["scrolls"]), window) << "the page scrolls in full size: " << visited;
+        const QList<int> button = numbers(full["button"]);
+        ASSERT_EQ(button.size(), 4) << visited;
+        EXPECT_TRUE(QRect(0, 0, w, h).contains(QRect(button[0], button[1], button[2], button[3]))) << visited;
+        // The picture fills the window's height or width and lies in its middle.
+        const double scale = std::min(w / 320.0, h / 240.0);
+        const int pictureWidth = qRound(320 * scale), pictureHeight = qRound(240 * scale);
+        const QList<int> picture = numbers(full["picture"]);
+        ASSERT_EQ(picture.size(), 4) << visited;
+        EXPECT_NEAR(picture[0], (w - pictureWidth) / 2, 1) << visited;
+        EXPECT_NEAR(picture[1], (h - pictureHeight) / 2, 1) << visited;
+        EXPECT_NEAR(picture[2], pictureWidth, 1) << visited;
+        EXPECT_NEAR(picture[3], pictureHeight, 1) << visited;
+        // A drag beside the set's own box turns it: the view takes the pointer over the whole window.
+        EXPECT_EQ(full["dragged"].toInt(), 2) << visited;
+
+        const QJsonObject back = result["back"].toObject();
+        EXPECT_EQ(numbers(back["view"]), QList({(w - 320) / 2, 0, 320, 240})) << visited;
+        EXPECT_EQ(back["offCentre"].toDouble(), 0) << visited;
+        EXPECT_TRUE(result["errors"].toArray().isEmpty()) << visited;
+    }
 }
 
 TEST(VROutput, StartsWhereTheCameraStandsWithinTheGrid)

@@ -290,22 +290,36 @@
             this.host.requestFullscreen();
     };
 
-    /// The view keeps the pictures' aspect, and is never larger than they are unless the visitor asks for it.
+    /// The view keeps the pictures' aspect, and is never larger than they are unless the visitor asks for it. In full
+    /// size and full screen the view is the whole window or screen, the picture fitted in its middle.
     LumetraVR.prototype.fit = function () {
-        var width = this.imageWidth, height = this.imageHeight;
-        var full = document.fullscreenElement === this.host || (this.fullSize && this.windowResizable);
-        if (full) {
-            width = window.innerWidth;
-            height = window.innerHeight;
-        } else if (this.windowResizable && this.host.parentNode) {
-            width = Math.min(width, this.host.parentNode.clientWidth || width);
+        var fullScreen = document.fullscreenElement === this.host;
+        var fullSize = !fullScreen && this.fullSize && this.windowResizable;
+        this.coverWindow(fullSize);
+        if (fullScreen || fullSize) {
+            this.canvas.width = Math.max(1, this.host.clientWidth);
+            this.canvas.height = Math.max(1, this.host.clientHeight);
+        } else {
+            var width = this.imageWidth;
+            if (this.windowResizable && this.host.parentNode)
+                width = Math.min(width, this.host.parentNode.clientWidth || width);
+            var scale = width / this.imageWidth;
+            this.canvas.width = Math.max(1, Math.round(this.imageWidth * scale));
+            this.canvas.height = Math.max(1, Math.round(this.imageHeight * scale));
+            this.host.style.width = this.canvas.width + 'px';
+            this.host.style.height = this.canvas.height + 'px';
         }
-        var scale = Math.min(width / this.imageWidth, height / this.imageHeight);
-        this.canvas.width = Math.max(1, Math.round(this.imageWidth * scale));
-        this.canvas.height = Math.max(1, Math.round(this.imageHeight * scale));
-        this.host.style.width = this.canvas.width + 'px';
-        this.host.style.height = this.canvas.height + 'px';
         this.draw();
+    };
+
+    /// In full size the view leaves the page's flow and lies over the whole window, above whatever else the page holds.
+    LumetraVR.prototype.coverWindow = function (cover) {
+        var style = this.host.style;
+        style.position = cover ? 'fixed' : 'relative';
+        style.left = style.top = style.right = style.bottom = cover ? '0' : '';
+        style.zIndex = cover ? '2147483647' : '';
+        if (cover)
+            style.width = style.height = 'auto';
     };
 
     LumetraVR.prototype.draw = function () {
