@@ -614,7 +614,7 @@ void LumRenderVRWidget::loadSettings()
     height_->setText(QString::number(settings.height));
     for (LumDoubleSliderEdit* angle : angles_)
         angle->updateValue();
-    downScale_->setChecked(settings.windowSize);
+    downScale_->setChecked(!settings.windowSize); // the flag means the viewer keeps its size
     resizeButton_->setChecked(settings.addResizableGUIButton);
     playButton_->setChecked(settings.addPlayGUIButton);
     divName_->setText(settings.divName);
@@ -640,7 +640,7 @@ void LumRenderVRWidget::storeSettings(LumVRSettings& settings) const
     settings.folder = folder_->folder();
     settings.width = width_->text().toInt();
     settings.height = height_->text().toInt();
-    settings.windowSize = downScale_->isChecked();
+    settings.windowSize = !downScale_->isChecked();
     settings.addResizableGUIButton = resizeButton_->isChecked();
     settings.addPlayGUIButton = playButton_->isChecked();
     settings.divName = divName_->text();

@@ -90,15 +90,17 @@ protected:
         return opened;
     }
 
-    /// The page's "Animation Frames" box, once the page shows the scene's settings.
-    static QCheckBox* animationFramesBox(LumRenderVRWidget& page)
+    /// The page's check box of that text, once the page shows the scene's settings.
+    static QCheckBox* checkBox(LumRenderVRWidget& page, const QString& text)
     {
         page.loadSettings();
         for (QCheckBox* box : page.findChildren<QCheckBox*>())
-            if (box->text() == "Animation Frames")
+            if (box->text() == text)
                 return box;
         return nullptr;
     }
+
+    static QCheckBox* animationFramesBox(LumRenderVRWidget& page) { return checkBox(page, "Animation Frames"); }
 
     /// What typing into a field and leaving it does.
     static void type(QLineEdit* edit, const QString& text)
@@ -242,6 +244,22 @@ TEST_F(VRPage, FillingThePageKeepsTheScenesFtpSettingsAndThePreferences)
     second.onTestFtpSettings();
     ASSERT_EQ(app.shell.shown.size(), 1);
     EXPECT_THAT(app.shell.shown[0].toStdString(), HasSubstr("Fill out a correct host"));
+}
+
+TEST_F(VRPage, DownScalingWithTheBrowserIsTickedWhenTheViewerFollowsTheWindow)
+{
+    // The scene's flag says the viewer keeps a fixed size; the box says the opposite, that it shrinks to the browser.
+    for (const bool fixedSize : {false, true}) {
+        vr().windowSize = fixedSize;
+        app.render.writeVRSettings();
+        LumRenderVRWidget page;
+        QCheckBox* downScale = checkBox(page, "Down-scale with browser width");
+        ASSERT_NE(downScale, nullptr);
+        EXPECT_EQ(downScale->isChecked(), !fixedSize) << "a viewer of fixed size " << fixedSize;
+
+        downScale->click();
+        EXPECT_EQ(stored().windowSize, !fixedSize) << "the click is stored the same way round";
+    }
 }
 
 TEST_F(VRPage, PreviewsTheQualityOfARenderedFrame)
