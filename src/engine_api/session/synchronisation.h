@@ -1,18 +1,35 @@
 #pragma once
 
-#include "core/scene/platform/threads.h"
-
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 
 /// A mutex that another thread may unlock: the application locks a session on its GUI thread and has its import thread
-/// unlock it.
+/// unlock it. It is not recursive, and it serves threads in the order in which they asked: one that gives it back and
+/// asks again at once comes after those already waiting, so a thread that takes it for one short piece of work after
+/// another (a preview sphere at a time) keeps a pick of the GUI thread waiting for one piece at most.
 class zevRT_session_lock {
 public:
-    void lock() { free_.wait(); }
-    void unlock() { free_.post(); }
+    void lock()
+    {
+        std::unique_lock guard(mutex_);
+        const uint64_t ticket = next_ticket_++;
+        turn_changed_.wait(guard, [&] { return serving_ == ticket; });
+    }
+
+    void unlock()
+    {
+        const std::scoped_lock guard(mutex_);
+        ++serving_;
+        turn_changed_.notify_all();
+    }
 
 private:
-    zevSemaphore free_{1};
+    std::mutex mutex_;
+    std::condition_variable turn_changed_;
+    uint64_t next_ticket_ = 0;
+    uint64_t serving_ = 0;
 };
 
 /// Lets threads wait for conditions on atomic variables. Whoever changes one calls `notify` afterwards.
