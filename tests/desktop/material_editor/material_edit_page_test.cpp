@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -128,6 +130,24 @@ protected:
     }
 
     QListWidget* labelList() { return page.findChild<QListWidget*>(); }
+
+    /// The first pixel of the view, row by row, that shows the part.
+    std::optional<QPoint> firstPixelOf(int partId) const
+    {
+        for (int y = 0; y < 400; y += 3)
+            for (int x = 0; x < 600; x += 3)
+                if (int objectId = -1, materialId = -1;
+                    app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == partId)
+                    return QPoint(x, y);
+        return std::nullopt;
+    }
+
+    /// A click into the view while it waits for the click that places a label.
+    void placeLabelAt(QPoint point)
+    {
+        LumRealtimeImageClickData data{.position = point, .buttons = Qt::LeftButton};
+        emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    }
 
     QComboBox* comboWith(const QString& text)
     {
@@ -869,18 +889,57 @@ TEST_F(MaterialEditPage, ANewLabelLiesOnTheMiddleOfItsPartAndAClickPlacesOneOpen
     menuAction(add, "Add Label")->trigger();
     ASSERT_EQ(manager.labels.size(), 2u);
     EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
-    std::optional<QPoint> on;
-    for (int y = 0; y < 400 && !on; y += 3)
-        for (int x = 0; x < 600 && !on; x += 3)
-            if (int objectId = -1, materialId = -1;
-                app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13)
-                on = QPoint(x, y);
+    const std::optional<QPoint> on = firstPixelOf(13);
     ASSERT_TRUE(on);
-    LumRealtimeImageClickData data{.position = *on, .buttons = Qt::LeftButton};
     const zevMatrix before = manager.labels.front().projection;
-    emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    placeLabelAt(*on);
     EXPECT_FALSE(manager.labels.front().projection == before);
     app->realtimeContext->clearClickMode();
+}
+
+// As a user met it: a label added to a material opened from the list of materials has no part to lie on, so it shows
+// nowhere until a click places it, while its row looked like that of any label in sight, and the label seemed lost.
+// The row's end carries a mark that says so where the pointer rests on it, until the label has its place.
+TEST_F(MaterialEditPage, TheLabelListMarksALabelThatHasNoPlaceUntilAClickPlacesIt)
+{
+    page.resize(400, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.editMaterial(idOf("paint"), -1);
+    app.shell.chooseNext({picture("label.png", 64, 32)});
+    toolButton("Add label")->click();
+    zevMaterial_manager& manager = *app->materialManager;
+    ASSERT_EQ(manager.labels.size(), 1u);
+    // The tip where the pointer rests on the row's end, or on its name.
+    const auto tipAt = [&](bool onMark) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page.tabs()->setCurrentIndex(tabTexts().indexOf("Labels"));
+        QListWidget* list = labelList();
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        const QRect row = list->visualItemRect(list->item(0));
+        const QPoint at = onMark ? QPoint(row.right() - 12, row.center().y()) : row.center();
+        QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    const auto unplacedMark = testing::HasSubstr("Not placed yet");
+    EXPECT_THAT(tipAt(true), unplacedMark);
+    EXPECT_THAT(tipAt(false), testing::AllOf(testing::HasSubstr("label.png"), testing::Not(unplacedMark)))
+        << "the name keeps the picture's tip";
+
+    const std::optional<QPoint> on = firstPixelOf(13);
+    ASSERT_TRUE(on);
+    placeLabelAt(*on);
+    app->realtimeContext->clearClickMode();
+    ASSERT_FALSE(manager.labels.front().unplaced());
+    EXPECT_THAT(tipAt(true), testing::Not(unplacedMark));
+
+    // Undoing the click takes the place back, and the mark comes back with it.
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    EXPECT_THAT(tipAt(true), unplacedMark);
 }
 
 // As a user met it: the middle of the part lay behind another part, so the new label stayed unplaced, at the model's
