@@ -1005,6 +1005,51 @@ TEST_F(MaterialEditPage, ANewLabelOnAPartWhoseMiddleIsCoveredLiesInSightAndAnUnd
     EXPECT_TRUE(manager.labels.empty());
 }
 
+// As a user met it: an upright bowl seen from above, its middle hidden by the mixer's head; the patch of the bowl that
+// the view showed ran from its outer wall over the rim into its inner wall, and the new label went where that patch
+// was thickest, onto the rim, cut in two. Seen less steeply, the middle showed the bowl just below the rim, and the
+// label laid there was cut by the rim too. Here a ridge stands for the rim: two faces that meet at a right angle along
+// it, both seen at 45 degrees, the middle of the part's box straight in front of the ridge, once hidden by a cover and
+// once in sight. The new label lies flat on one face, away from the ridge.
+TEST_F(MaterialEditPage, ANewLabelLiesWholeOnOneFaceOfItsPartWhenTheMiddleIsCoveredOrOnAnEdge)
+{
+    const std::string ridge = R"(object "paint" { id 13
+        geometry "triangles" { "vertices" [ -2 1 0, 2 1 0, 2 0 1, -2 0 1,   -2 0 1, 2 0 1, 2 -1 0, -2 -1 0 ],
+                               "triangles" [ 0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7 ] }
+        material "paint" { surface "zev_plastic" { "roughness" 0.1 } } }
+        )";
+    const std::string cover = R"(object "cover" { id 14
+        geometry "triangles" { "vertices" [ -0.25 -0.25 3, -0.25 0.25 3, 0.25 0.25 3, 0.25 -0.25 3 ],
+                               "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "cover" { surface "zev_plastic" {} } }
+        )";
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "the middle covered" : "the middle on the ridge");
+        ASSERT_TRUE(app.open(SceneText{.width = 320, .height = 240, .contents = ridge + (covered ? cover : "")}));
+        model.stopRendering();
+        int x = 0, y = 0, objectId = -1, materialId = -1;
+        ASSERT_TRUE(zev_pixel_location(*app.api().scene(), zevVector(0, 0, 0.5), x, y));
+        ASSERT_TRUE(app->sceneModel->pickAt(x, y, objectId, materialId));
+        ASSERT_EQ(objectId, covered ? 14 : 13);
+
+        page.editMaterial(idOf("paint"), 13);
+        page.show();
+        app.shell.chooseNext({picture("label.png", 64, 32)});
+        toolButton("Add label")->click();
+        zevMaterial_manager& manager = *app->materialManager;
+        ASSERT_EQ(manager.labels.size(), 1u);
+        const zevMatrix toPart = manager.labels.front().projection.inverse();
+        const zevVector middle = toPart.transform_pos(zevVector(0, 0.5, 0.5));
+        const zevVector across = normalized(toPart.transform_dir(zevVector(1, 0, 0)));
+        EXPECT_NEAR(middle.z, 1 - std::abs(middle.y), 1e-4) << "on the part";
+        // The label is half a unit high, and each face 1.4 units up its slope.
+        EXPECT_GT(std::abs(middle.y), 0.25) << "away from the ridge, at y = 0";
+        const zevVector face = normalized(zevVector(0, middle.y > 0 ? 1 : -1, 1));
+        EXPECT_GT(std::abs(dot(across, face)), 0.99) << "flat on the face it lies on";
+        app->realtimeContext->clearClickMode();
+    }
+}
+
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)
 {
     // Opened from the list of materials there is no part to place on, until the view opens it again with its part.
