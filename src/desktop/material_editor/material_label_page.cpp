@@ -19,17 +19,22 @@
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace LumTextureFiles;
@@ -58,6 +63,66 @@ const std::pair<const char*, int> labelProjections[] = {
     {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Spherical"), zevMaterial_texture::Spherical},
     {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Cylindrical"), zevMaterial_texture::Cylindrical},
     {QT_TRANSLATE_NOOP("LumMaterialLabelPage", "Normal projection"), zevMaterial_texture::PlacedOnModel},
+};
+
+/// Paints the rows of the label list as the list does, and at the end of the row of a label that has no place on the
+/// model yet a mark, the picture of the Position button, which names what is missing where the pointer rests on it.
+class PlacementMarkDelegate : public QStyledItemDelegate {
+public:
+    /// A row's data under this role is true while its label is not placed.
+    static constexpr int unplacedRole = Qt::UserRole;
+
+    explicit PlacementMarkDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(unplacedRole).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The row's highlight reaches under the mark; its picture and name keep clear of it.
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QStyle* style = row.widget ? row.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, row.widget);
+        const QRect mark = markRect(option.rect);
+        QStyleOptionViewItem rest = option;
+        rest.rect.setRight(mark.left() - markMargin);
+        QStyledItemDelegate::paint(painter, rest, index);
+        mark_.paint(painter, mark, Qt::AlignCenter,
+                    option.state & QStyle::State_Selected ? QIcon::Selected : QIcon::Normal);
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        const QRect mark = markRect(option.rect);
+        if (event->type() != QEvent::ToolTip || !index.data(unplacedRole).toBool() || !mark.contains(event->pos()))
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // As rich text the tip breaks into lines instead of running across the window.
+        QToolTip::showText(event->globalPos(), "<p>" + markToolTip().toHtmlEscaped() + "</p>", view->viewport(), mark);
+        return true;
+    }
+
+    static QString markToolTip()
+    {
+        return LumMaterialLabelPage::tr(
+            "Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click "
+            "the part in the view.");
+    }
+
+    /// Where the mark of a row lies, in the coordinates of the row's rectangle.
+    static QRect markRect(const QRect& row)
+    {
+        const QSize size(markSize, markSize);
+        return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter, size,
+                                   row.adjusted(0, 0, -markMargin, 0));
+    }
+
+private:
+    static constexpr int markSize = 16;
+    static constexpr int markMargin = 4;
+    QIcon mark_ = lumIcon("project/position_tool");
 };
 
 QToolButton* iconButton(const char* icon, const QString& tip)
@@ -97,6 +162,7 @@ LumMaterialLabelPage::LumMaterialLabelPage(LumContext* context, zevMaterial_mana
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setStyleSheet("QListWidget { border: 2px solid lightgray; border-radius: 4px; }");
     list_->setIconSize({32, 32});
+    list_->setItemDelegate(new PlacementMarkDelegate(list_));
     addButton_ = iconButton("duplicate_label", tr("Add label"));
     auto* remove = iconButton("delete", tr("Delete label"));
     auto* up = iconButton("label_up", tr("Move label up in hierarchy"));
@@ -174,7 +240,15 @@ LumMaterialLabelPage::LumMaterialLabelPage(LumContext* context, zevMaterial_mana
         if (layer == currentLabel())
             rereadEditors();
     });
+    // A placement, an undo of it or another projection can give a label its place or take it.
+    connect(this, &LumMaterialLabelPage::changed, this, &LumMaterialLabelPage::markUnplacedLabels);
     refreshLabelList();
+}
+
+void LumMaterialLabelPage::markUnplacedLabels()
+{
+    for (int row = 0; row < list_->count() && row < int(manager_->labels.size()); ++row)
+        list_->item(row)->setData(PlacementMarkDelegate::unplacedRole, manager_->labels[row].unplaced());
 }
 
 void LumMaterialLabelPage::refreshLabelList()
@@ -190,6 +264,7 @@ void LumMaterialLabelPage::refreshLabelList()
             auto* item = new QListWidgetItem(QIcon(thumbnail), QFileInfo(label.file).fileName());
             item->setToolTip(thumbnail.isNull() ? QDir::toNativeSeparators(label.file)
                                                 : pictureToolTip(context_, label));
+            item->setData(PlacementMarkDelegate::unplacedRole, label.unplaced());
             list_->addItem(item);
 
             // A label whose picture cannot be read is switched off rather than shown as a blank.

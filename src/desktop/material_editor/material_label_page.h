@@ -69,6 +69,7 @@ private:
     void plainEdit();
     void moveLabel(int step);
     void refreshLabelList();
+    void markUnplacedLabels();
     /// Makes the label the first and current one, as one step of undo, and starts placing it on the part.
     /// Makes the label the first and current one, and starts its placement by clicks.
     void putOnTop(zevMaterial_texture label, bool placeOnPart);

@@ -68,6 +68,9 @@ struct zevMaterial_texture {
 
     bool isProcedural() const { return procedural; }
 
+    /// Laid onto the model but never placed on it, so that it shows nowhere until a click places it.
+    bool unplaced() const { return mapping == PlacedOnModel && projection.is_identity(); }
+
     /// Procedural textures stand where an image path would as "procedural:" and their shader class.
     static bool isProceduralPath(const QString& path) { return path.contains(QLatin1String("procedural:")); }
 };

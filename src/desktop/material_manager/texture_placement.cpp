@@ -98,26 +98,52 @@ std::optional<PixelGrid> gridOver(const zevScene& scene, const zevBox& box, int 
     return grid;
 }
 
-/// Of the cells that `shown` marks, the one farthest from every unmarked cell and from the grid's edge, the one nearest
-/// the middle among equals: the middle of the largest patch.
-std::optional<std::pair<int, int>> deepestCell(const PixelGrid& grid, const std::vector<char>& shown)
+/// What the view shows of the part at one cell of a grid: the point of its surface and the side that is seen.
+struct SurfaceSample {
+    zevVector point;
+    zevVector normal; ///< unit, towards the viewer
+};
+
+/// Whether a flat picture laid onto the surface at `middle` lies on `other` as well: there the surface turns no more
+/// than 60 degrees away, as far as a placed picture shows, and stays as near the plane that touches it at the middle
+/// as a round body does that far round. A rim, a fold or a wall seen behind another ends the patch.
+bool continues(const SurfaceSample& middle, const SurfaceSample& other)
 {
-    const auto isShown = [&](int column, int row) {
-        return column >= 0 && row >= 0 && column < grid.columns && row < grid.rows &&
-               shown[size_t(row) * grid.columns + column];
+    constexpr double steepestTurn = 0.5; // the cosine of 60 degrees
+    constexpr double steepestRise = 0.5; // the sine of 30 degrees, the rise of a chord to where a round body turned 60
+    const zevVector offset = other.point - middle.point;
+    return dot(middle.normal, other.normal) >= steepestTurn &&
+           std::abs(dot(offset, middle.normal)) <= steepestRise * length(offset);
+}
+
+/// Of the cells that show the part, the one farthest from the grid's edge and from every cell that does not show the
+/// surface it lies on, the one nearest the middle among equals: the middle of the largest patch on which a flat picture
+/// lies whole.
+std::optional<std::pair<int, int>> deepestCell(const PixelGrid& grid,
+                                               const std::vector<std::optional<SurfaceSample>>& samples)
+{
+    const auto sampleAt = [&](int column, int row) -> const std::optional<SurfaceSample>* {
+        if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows)
+            return nullptr;
+        return &samples[size_t(row) * grid.columns + column];
     };
     std::optional<std::pair<int, int>> best;
     int bestDepth = 0;
     long bestDistance = 0;
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
-            if (!isShown(column, row))
+            const std::optional<SurfaceSample>& middle = *sampleAt(column, row);
+            if (!middle)
                 continue;
+            const auto onPatch = [&](int c, int r) {
+                const std::optional<SurfaceSample>* other = sampleAt(c, r);
+                return other && *other && continues(*middle, **other);
+            };
             int depth = 1;
             for (bool inside = true; inside; depth += inside) {
                 for (int d = -depth; d <= depth && inside; ++d)
-                    inside = isShown(column + d, row - depth) && isShown(column + d, row + depth) &&
-                             isShown(column - depth, row + d) && isShown(column + depth, row + d);
+                    inside = onPatch(column + d, row - depth) && onPatch(column + d, row + depth) &&
+                             onPatch(column - depth, row + d) && onPatch(column + depth, row + d);
             }
             const auto [x, y] = grid.pixel(column, row);
             const long distance = long(x - grid.middle.first) * (x - grid.middle.first) +
@@ -212,28 +238,57 @@ void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
         !context_->sceneModel->objectBounds(objectId_, bounds))
         return;
     // The middle of a part is often hidden, by another part in front of it or, in a hollow part, by its own far
-    // side: then the texture goes to the middle of the largest patch of the part that the view shows, so that it lies
-    // where the user sees it.
+    // side, or lies so near a rim that the picture would be cut there: then the texture goes to the middle of the
+    // largest patch of the part that the view shows, so that it lies where the user sees it, and on one face of it, not
+    // across a rim or a fold.
     context_->sceneModel->applyCommands();
-    const auto showsPart = [&](int x, int y) {
+    const auto partAt = [&](int x, int y) -> std::optional<SurfaceSample> {
         zevRT_pick pick;
-        return context_->sceneModel->pickHit(x, y, pick) && pick.ray->material == current_->material &&
-               (pick.object_id == objectId_ || (pick.ray->object && pick.ray->object->id == objectId_));
+        if (!context_->sceneModel->pickHit(x, y, pick) || pick.ray->material != current_->material ||
+            (pick.object_id != objectId_ && !(pick.ray->object && pick.ray->object->id == objectId_)))
+            return std::nullopt;
+        const zevRay& ray = *pick.ray;
+        return SurfaceSample{ray.hit_pos,
+                             normalized(dot(ray.hit_norm, ray.direction) > 0 ? -ray.hit_norm : ray.hit_norm)};
+    };
+    // Whether a picture shown once, laid onto the surface there as a placement lays it, lies whole on that face of the
+    // part in the view: its corners and the middles of its sides. A repeated one covers the face wherever it starts.
+    const zevCamera* camera = zev_camera_get(scene());
+    const bool shownOnce = layer->mapping == zevMaterial_texture::PlacedOnModel && !layer->wrap;
+    const double halfWidth = 0.5 * layer->scaleU * scene().options.texture_scale;
+    const double halfHeight = 0.5 * layer->scaleV * scene().options.texture_scale;
+    const auto liesWhole = [&](const SurfaceSample& middle) {
+        if (!camera || !shownOnce)
+            return true;
+        zevVector eye, direction, up;
+        camera->get_position_direction_up(eye, direction, up);
+        const zevVector across = normalized(cross(up, middle.normal)), along = cross(middle.normal, across);
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j) {
+                const auto pixel =
+                    rasterOf(scene(), middle.point + across * (i * halfWidth) + along * (j * halfHeight));
+                const std::optional<SurfaceSample> there =
+                    pixel ? partAt(int(pixel->first), int(pixel->second)) : std::nullopt;
+                if (!there || !continues(middle, *there))
+                    return false;
+            }
+        return true;
     };
     const std::optional<PixelGrid> grid = gridOver(scene(), bounds);
     if (!grid)
         return;
-    if (showsPart(grid->middle.first, grid->middle.second)) {
+    if (const std::optional<SurfaceSample> middle = partAt(grid->middle.first, grid->middle.second);
+        middle && liesWhole(*middle)) {
         moveTextureToImagePoint(layer, grid->middle.first, grid->middle.second);
         return;
     }
-    std::vector<char> shown(size_t(grid->columns) * grid->rows);
+    std::vector<std::optional<SurfaceSample>> samples(size_t(grid->columns) * grid->rows);
     for (int row = 0; row < grid->rows; ++row)
         for (int column = 0; column < grid->columns; ++column) {
             const auto [x, y] = grid->pixel(column, row);
-            shown[size_t(row) * grid->columns + column] = showsPart(x, y);
+            samples[size_t(row) * grid->columns + column] = partAt(x, y);
         }
-    if (const auto pixel = deepestCell(*grid, shown))
+    if (const auto pixel = deepestCell(*grid, samples))
         moveTextureToImagePoint(layer, pixel->first, pixel->second);
 }
 

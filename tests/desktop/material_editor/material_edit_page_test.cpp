@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -128,6 +130,24 @@ protected:
     }
 
     QListWidget* labelList() { return page.findChild<QListWidget*>(); }
+
+    /// The first pixel of the view, row by row, that shows the part.
+    std::optional<QPoint> firstPixelOf(int partId) const
+    {
+        for (int y = 0; y < 400; y += 3)
+            for (int x = 0; x < 600; x += 3)
+                if (int objectId = -1, materialId = -1;
+                    app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == partId)
+                    return QPoint(x, y);
+        return std::nullopt;
+    }
+
+    /// A click into the view while it waits for the click that places a label.
+    void placeLabelAt(QPoint point)
+    {
+        LumRealtimeImageClickData data{.position = point, .buttons = Qt::LeftButton};
+        emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    }
 
     QComboBox* comboWith(const QString& text)
     {
@@ -869,18 +889,57 @@ TEST_F(MaterialEditPage, ANewLabelLiesOnTheMiddleOfItsPartAndAClickPlacesOneOpen
     menuAction(add, "Add Label")->trigger();
     ASSERT_EQ(manager.labels.size(), 2u);
     EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
-    std::optional<QPoint> on;
-    for (int y = 0; y < 400 && !on; y += 3)
-        for (int x = 0; x < 600 && !on; x += 3)
-            if (int objectId = -1, materialId = -1;
-                app->sceneModel->pickAt(x, y, objectId, materialId) && objectId == 13)
-                on = QPoint(x, y);
+    const std::optional<QPoint> on = firstPixelOf(13);
     ASSERT_TRUE(on);
-    LumRealtimeImageClickData data{.position = *on, .buttons = Qt::LeftButton};
     const zevMatrix before = manager.labels.front().projection;
-    emit app->realtimeContext->imageClicked(RealtimeImageClickMode::Label, data);
+    placeLabelAt(*on);
     EXPECT_FALSE(manager.labels.front().projection == before);
     app->realtimeContext->clearClickMode();
+}
+
+// As a user met it: a label added to a material opened from the list of materials has no part to lie on, so it shows
+// nowhere until a click places it, while its row looked like that of any label in sight, and the label seemed lost.
+// The row's end carries a mark that says so where the pointer rests on it, until the label has its place.
+TEST_F(MaterialEditPage, TheLabelListMarksALabelThatHasNoPlaceUntilAClickPlacesIt)
+{
+    page.resize(400, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.editMaterial(idOf("paint"), -1);
+    app.shell.chooseNext({picture("label.png", 64, 32)});
+    toolButton("Add label")->click();
+    zevMaterial_manager& manager = *app->materialManager;
+    ASSERT_EQ(manager.labels.size(), 1u);
+    // The tip where the pointer rests on the row's end, or on its name.
+    const auto tipAt = [&](bool onMark) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        page.tabs()->setCurrentIndex(tabTexts().indexOf("Labels"));
+        QListWidget* list = labelList();
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        const QRect row = list->visualItemRect(list->item(0));
+        const QPoint at = onMark ? QPoint(row.right() - 12, row.center().y()) : row.center();
+        QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    const auto unplacedMark = testing::HasSubstr("Not placed yet");
+    EXPECT_THAT(tipAt(true), unplacedMark);
+    EXPECT_THAT(tipAt(false), testing::AllOf(testing::HasSubstr("label.png"), testing::Not(unplacedMark)))
+        << "the name keeps the picture's tip";
+
+    const std::optional<QPoint> on = firstPixelOf(13);
+    ASSERT_TRUE(on);
+    placeLabelAt(*on);
+    app->realtimeContext->clearClickMode();
+    ASSERT_FALSE(manager.labels.front().unplaced());
+    EXPECT_THAT(tipAt(true), testing::Not(unplacedMark));
+
+    // Undoing the click takes the place back, and the mark comes back with it.
+    app->undo->undo();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    EXPECT_THAT(tipAt(true), unplacedMark);
 }
 
 // As a user met it: the middle of the part lay behind another part, so the new label stayed unplaced, at the model's
@@ -944,6 +1003,51 @@ TEST_F(MaterialEditPage, ANewLabelOnAPartWhoseMiddleIsCoveredLiesInSightAndAnUnd
     EXPECT_TRUE(shows(labelMiddle())) << "in sight after the undo";
     app->undo->undo();
     EXPECT_TRUE(manager.labels.empty());
+}
+
+// As a user met it: an upright bowl seen from above, its middle hidden by the mixer's head; the patch of the bowl that
+// the view showed ran from its outer wall over the rim into its inner wall, and the new label went where that patch
+// was thickest, onto the rim, cut in two. Seen less steeply, the middle showed the bowl just below the rim, and the
+// label laid there was cut by the rim too. Here a ridge stands for the rim: two faces that meet at a right angle along
+// it, both seen at 45 degrees, the middle of the part's box straight in front of the ridge, once hidden by a cover and
+// once in sight. The new label lies flat on one face, away from the ridge.
+TEST_F(MaterialEditPage, ANewLabelLiesWholeOnOneFaceOfItsPartWhenTheMiddleIsCoveredOrOnAnEdge)
+{
+    const std::string ridge = R"(object "paint" { id 13
+        geometry "triangles" { "vertices" [ -2 1 0, 2 1 0, 2 0 1, -2 0 1,   -2 0 1, 2 0 1, 2 -1 0, -2 -1 0 ],
+                               "triangles" [ 0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7 ] }
+        material "paint" { surface "zev_plastic" { "roughness" 0.1 } } }
+        )";
+    const std::string cover = R"(object "cover" { id 14
+        geometry "triangles" { "vertices" [ -0.25 -0.25 3, -0.25 0.25 3, 0.25 0.25 3, 0.25 -0.25 3 ],
+                               "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "cover" { surface "zev_plastic" {} } }
+        )";
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "the middle covered" : "the middle on the ridge");
+        ASSERT_TRUE(app.open(SceneText{.width = 320, .height = 240, .contents = ridge + (covered ? cover : "")}));
+        model.stopRendering();
+        int x = 0, y = 0, objectId = -1, materialId = -1;
+        ASSERT_TRUE(zev_pixel_location(*app.api().scene(), zevVector(0, 0, 0.5), x, y));
+        ASSERT_TRUE(app->sceneModel->pickAt(x, y, objectId, materialId));
+        ASSERT_EQ(objectId, covered ? 14 : 13);
+
+        page.editMaterial(idOf("paint"), 13);
+        page.show();
+        app.shell.chooseNext({picture("label.png", 64, 32)});
+        toolButton("Add label")->click();
+        zevMaterial_manager& manager = *app->materialManager;
+        ASSERT_EQ(manager.labels.size(), 1u);
+        const zevMatrix toPart = manager.labels.front().projection.inverse();
+        const zevVector middle = toPart.transform_pos(zevVector(0, 0.5, 0.5));
+        const zevVector across = normalized(toPart.transform_dir(zevVector(1, 0, 0)));
+        EXPECT_NEAR(middle.z, 1 - std::abs(middle.y), 1e-4) << "on the part";
+        // The label is half a unit high, and each face 1.4 units up its slope.
+        EXPECT_GT(std::abs(middle.y), 0.25) << "away from the ridge, at y = 0";
+        const zevVector face = normalized(zevVector(0, middle.y > 0 ? 1 : -1, 1));
+        EXPECT_GT(std::abs(dot(across, face)), 0.99) << "flat on the face it lies on";
+        app->realtimeContext->clearClickMode();
+    }
 }
 
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)

@@ -4473,6 +4473,10 @@ Loaded</source>
         <source>Failed to load %1</source>
         <translation>加载 %1 失败</translation>
     </message>
+    <message>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
+        <translation>尚未放置：此标签在放置到部件上之前不会显示。请按“位置”，然后在视图中单击该部件。</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>

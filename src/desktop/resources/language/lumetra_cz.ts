@@ -4473,6 +4473,10 @@ nenačten</translation>
         <source>Failed to load %1</source>
         <translation>%1 nelze načíst</translation>
     </message>
+    <message>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
+        <translation>Zatím neumístěno: tento štítek není nikde vidět, dokud jej neumístíte na díl. Stiskněte „Poloha“ a pak klikněte na díl v pohledu.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>

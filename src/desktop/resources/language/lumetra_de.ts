@@ -4473,6 +4473,10 @@ geladen</translation>
         <source>Failed to load %1</source>
         <translation>%1 konnte nicht geladen werden</translation>
     </message>
+    <message>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
+        <translation>Noch nicht platziert: Dieses Etikett ist nirgends zu sehen, bis es auf dem Teil platziert ist. Klicken Sie auf „Position“ und dann auf das Teil in der Ansicht.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>

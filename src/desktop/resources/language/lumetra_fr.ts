@@ -4473,6 +4473,10 @@ chargée</translation>
         <source>Failed to load %1</source>
         <translation>Impossible de charger %1</translation>
     </message>
+    <message>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
+        <translation>Pas encore placée : cette étiquette n&apos;apparaît nulle part tant qu&apos;elle n&apos;est pas placée sur la pièce. Cliquez sur « Position », puis sur la pièce dans la vue.</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>

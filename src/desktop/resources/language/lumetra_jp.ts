@@ -4473,6 +4473,10 @@ Loaded</source>
         <source>Failed to load %1</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
+    <message>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
+        <translation>まだ配置されていません: このラベルはパーツに配置するまでどこにも表示されません。「位置」を押してから、ビューでパーツをクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>

@@ -4473,6 +4473,10 @@ Loaded</source>
         <source>Failed to load %1</source>
         <translation>載入 %1 失敗</translation>
     </message>
+    <message>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
+        <translation>尚未放置：此貼標在放置到零件上之前不會顯示。請按「位置」，然後在檢視中按一下該零件。</translation>
+    </message>
 </context>
 <context>
     <name>LumMaterialLibrary</name>
