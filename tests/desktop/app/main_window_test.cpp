@@ -2867,6 +2867,70 @@ TEST_F(MainWindow, AFloatingWindowOpenedOverAnotherLeavesItInSightAlsoAtTheNextS
         settings.remove(key);
 }
 
+TEST_F(MainWindow, AFloatingWindowWhollyUnderAnotherComesUpWithItsCommandAndOneInSightGoes)
+{
+    // A first start's window, so that each window opens floating.
+    restart(LumStartupOptions{.showSplash = false});
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    QToolButton* libraryButton = toolButton("Library");
+    ASSERT_TRUE(library && project && timeline && libraryButton);
+    const auto clickLibrary = [&] { QTest::mouseClick(libraryButton, Qt::LeftButton, {}, {8, 8}); };
+    struct Row {
+        const char* command;
+        LumDockWidget* dock;
+        /// The window laid over it.
+        LumDockWidget* over;
+        std::function<void()> run;
+    };
+    const Row rows[] = {
+        {"Space", project, library, [&] { inTheView(Qt::Key_Space); }},
+        {"M", library, project, [&] { inTheView(Qt::Key_M); }},
+        {"the Library button", library, project, clickLibrary},
+        {"A", timeline, library, [&] { inTheView(Qt::Key_A); }},
+    };
+    // The window system's own stacking decides what lies under the pointer.
+    const auto onTop = [](const QWidget* above, const QWidget* dock) {
+        const QWidget* under = QApplication::widgetAt(lumFrameGeometry(*dock).center());
+        return under && under->window() == above;
+    };
+    for (const Row& row : rows) {
+        if (!row.dock->isVisible())
+            row.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row.dock->isVisible() && row.dock->isFloating(); }, 5000))
+            << row.command;
+        // Clear of the main window's menus and tool bar, which the windows keep out of.
+        const QRect area = window->screen()->availableGeometry();
+        row.dock->move(area.right() - 40 - row.dock->width(), area.top() + 200);
+        row.over->show();
+        // Laid over the window as a user drags it there, the window's frame wholly inside its own.
+        const auto layOver = [&](QPoint offset) {
+            row.over->setGeometry(row.dock->geometry().adjusted(-8, -8, 8, 8).translated(offset));
+            row.over->raise();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return onTop(row.over, row.dock); }, 5000)) << row.command;
+            QTest::qWait(300);
+        };
+        layOver({0, 0});
+        row.run();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onTop(row.dock, row.dock); }, 5000))
+            << row.command << " left the window wholly under the other";
+        EXPECT_TRUE(row.dock->isVisible()) << row.command << " hid the window that could not be seen";
+
+        // On top, the window goes; only partly covered too.
+        row.run();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row.dock->isHidden(); }, 5000))
+            << row.command << " left the window on top in view";
+        row.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row.dock->isVisible(); }, 5000)) << row.command;
+        layOver({40, 40});
+        row.run();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row.dock->isHidden(); }, 5000))
+            << row.command << " left the window that lay partly in sight in view";
+        row.over->hide();
+    }
+}
+
 TEST_F(MainWindow, TheAnimationWindowOpensClearOfTheRenderButtonOfAnOpenRenderOptions)
 {
     // A first start's window near the top of the screen, Render options open over it where the user left it, and the
