@@ -63,18 +63,6 @@ open_cut_scene() {
 
 start() { start_program '^Lumetra 4.3 '; }
 
-# Opens the library (M) and the project window (Space), and sets $library and $project to them.
-open_docks() {
-    send_to "$main" key m
-    await find_window '^Lumetra Library$'
-    library=$window
-    # The new window takes the focus a moment after it shows; a key sent before that would go to it.
-    sleep 1
-    send_to "$main" key space
-    await find_window '^Project$'
-    project=$window
-}
-
 # On a first start, the library opened floating, docked with a double click on its title and undocked with another, as
 # a user does, comes to rest clear of the main window's title bar and menu bar: the rows of the menu bar look the same
 # before and after.
@@ -160,12 +148,6 @@ shown project Project
 
 # The two floating windows come back over each other as they lay at the quit, the one clicked last on top, also once
 # the library has shown and closed the box of its loading, which brings the library up with it.
-stacked_above() {
-    local order
-    order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tr '\n' ' ')
-    local over=" ${order#*"$(printf '0x%x' "$2")"} "
-    [[ $over == *" $(printf '0x%x' "$1") "* ]]
-}
 for top in project library project; do
     [[ $top == project ]] && under=library || under=project
     eval "$(xdotool getwindowgeometry --shell "${!top}")"

@@ -150,6 +150,26 @@ search_library() {
     one_material_shown
 }
 
+# Opens the library (M) and the project window (Space) of $main, floating, and sets $library and $project to them.
+open_docks() {
+    send_to "$main" key m
+    await find_window '^Lumetra Library$'
+    library=$window
+    # The new window takes the focus a moment after it shows; a key sent before that would go to it.
+    sleep 1
+    send_to "$main" key space
+    await find_window '^Project$'
+    project=$window
+}
+
+# Whether the first window lies over the second in the window manager's stacking.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tr '\n' ' ')
+    local over=" ${order#*"$(printf '0x%x' "$2")"} "
+    [[ $over == *" $(printf '0x%x' "$1") "* ]]
+}
+
 # Whether the window of that title is docked: it no longer shows as a window of its own.
 docked() { ! find_window "^$1\$"; }
 
@@ -169,12 +189,7 @@ dock_by_title() {
 
 # Opens the library (M) and the project window (Space) of $main, floating, and docks both.
 open_and_dock() {
-    send_to "$main" key m
-    await find_window '^Lumetra Library$'
-    # The new window takes the focus a moment after it shows; a key sent before that would go to it.
-    sleep 1
-    send_to "$main" key space
-    await find_window '^Project$'
+    open_docks
     sleep 1
     dock_by_title 'Lumetra Library' Project
 }

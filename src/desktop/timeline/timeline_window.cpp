@@ -154,9 +154,13 @@ void LumTimelineWindow::restoreSettings()
 
 void LumTimelineWindow::open()
 {
-    show(); // which announces `opened`
+    // Showing the window tells by itself.
+    const bool wasVisible = isVisible();
+    show();
     // The wizard opens this window when it adds an animation, and stays in front of it.
     bringForward();
+    if (wasVisible)
+        emit opened();
 }
 
 void LumTimelineWindow::onZoomIn()

@@ -1,6 +1,7 @@
 #include "desktop/widgets/dock_widget.h"
 
 #include "desktop/widgets/window_place.h"
+#include "desktop/widgets/window_stacking.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -356,6 +357,22 @@ void LumDockWidget::raiseInSight()
             placeBesideMainWindow(besideEdge_);
             return;
         }
+}
+
+bool LumDockWidget::inSight() const
+{
+    // Behind another tab a dock counts as visible, but none of it is.
+    if (!isVisible() || visibleRegion().isEmpty())
+        return false;
+    const auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    if (!main || !isFloating())
+        return true;
+    // The toolkit counts a window wholly under others of its own as visible too.
+    QList<const QWidget*> others;
+    for (const QDockWidget* other : main->findChildren<QDockWidget*>())
+        if (other != this && other->isFloating() && other->isVisible() && !other->isMinimized())
+            others += other;
+    return !lumWhollyCovered(*this, others);
 }
 
 void LumDockWidget::placeBesideMainWindow(Qt::Edge side)

@@ -30,6 +30,9 @@ public:
     /// Raises the window over the program's other floating windows. One that would then wholly hide another of them
     /// goes where a window without a place of its own goes, stepped past the others, so that both stay in sight.
     void raiseInSight();
+    /// Whether any of the window can be seen: not hidden, not behind another tab and, floating, not wholly under the
+    /// program's other floating windows that lie over it as the window system stacks them.
+    bool inSight() const;
 
 signals:
     /// A title-bar double click could not change the floating state; the owner docks the window itself.

@@ -2867,6 +2867,122 @@ TEST_F(MainWindow, AFloatingWindowOpenedOverAnotherLeavesItInSightAlsoAtTheNextS
         settings.remove(key);
 }
 
+namespace {
+
+/// Whether the window system shows `above` at the middle of the frame of `dock`.
+bool showsAtTheMiddleOf(const QWidget* above, const QWidget* dock)
+{
+    const QWidget* under = QApplication::widgetAt(lumFrameGeometry(*dock).center());
+    return under && under->window() == above;
+}
+
+/// Moves a floating window clear of the main window's menus and tool bar, which the windows keep out of, and lays
+/// `over` over it as a user drags it there: `offset` from where its frame holds the window's wholly.
+void layOver(QWidget& over, QWidget& dock, QPoint offset = {})
+{
+    const QRect area = dock.screen()->availableGeometry();
+    dock.move(area.right() - 40 - dock.width(), area.top() + 200);
+    over.show();
+    over.setGeometry(dock.geometry().adjusted(-8, -8, 8, 8).translated(offset));
+    // Dragged by its title, it comes to the top with the keyboard.
+    over.raise();
+    EXPECT_TRUE(showActive(over));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsAtTheMiddleOf(&over, &dock); }, 5000));
+    QTest::qWait(300);
+}
+
+} // namespace
+
+TEST_F(MainWindow, AFloatingWindowWhollyUnderAnotherComesUpWithItsCommandAndOneInSightGoes)
+{
+    // A first start's window, so that each window opens floating. The window system's own stacking decides what lies
+    // under the pointer.
+    restart(LumStartupOptions{.showSplash = false});
+    auto* library = window->findChild<LumLibraryWindow*>();
+    auto* project = window->findChild<LumProjectWindow*>();
+    auto* timeline = window->findChild<LumTimelineWindow*>();
+    QToolButton* libraryButton = toolButton("Library");
+    ASSERT_TRUE(library && project && timeline && libraryButton);
+    const auto clickLibrary = [&] { QTest::mouseClick(libraryButton, Qt::LeftButton, {}, {8, 8}); };
+    struct Row {
+        const char* command;
+        LumDockWidget* dock;
+        /// The window laid over it.
+        LumDockWidget* over;
+        std::function<void()> run;
+    };
+    const Row rows[] = {
+        {"Space", project, library, [&] { inTheView(Qt::Key_Space); }},
+        {"M", library, project, [&] { inTheView(Qt::Key_M); }},
+        {"the Library button", library, project, clickLibrary},
+        {"A", timeline, library, [&] { inTheView(Qt::Key_A); }},
+    };
+    for (const Row& row : rows) {
+        if (!row.dock->isVisible())
+            row.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row.dock->isVisible() && row.dock->isFloating(); }, 5000))
+            << row.command;
+        layOver(*row.over, *row.dock);
+        row.run();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsAtTheMiddleOf(row.dock, row.dock); }, 5000))
+            << row.command << " left the window wholly under the other";
+        EXPECT_TRUE(row.dock->isVisible()) << row.command << " hid the window that could not be seen";
+
+        // On top, the window goes; only partly covered too.
+        row.run();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row.dock->isHidden(); }, 5000))
+            << row.command << " left the window on top in view";
+        row.run();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row.dock->isVisible(); }, 5000)) << row.command;
+        layOver(*row.over, *row.dock, {40, 40});
+        row.run();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row.dock->isHidden(); }, 5000))
+            << row.command << " left the window that lay partly in sight in view";
+        row.over->hide();
+    }
+}
+
+TEST_F(MainWindow, AFloatingWindowBroughtUpByItsKeyComesBackOnTopAtTheNextStart)
+{
+    // The Project or Animation window brought up with its key from wholly under the library, and both left open at
+    // the quit.
+    const std::pair<Qt::Key, std::function<QWidget*()>> rows[] = {
+        {Qt::Key_Space, [&] { return window->findChild<LumProjectWindow*>(); }},
+        {Qt::Key_A, [&] { return window->findChild<LumTimelineWindow*>(); }},
+    };
+    const auto forgetOpenWindows = [] {
+        for (const char* key : {"LibraryDockHidden", "ProjectDockHidden", "TimelineDockHidden", "FloatingDockStacking"})
+            QSettings().remove(key);
+    };
+    for (const auto& [key, dockOf] : rows) {
+        const std::string name = QKeySequence(key).toString().toStdString();
+        forgetOpenWindows();
+        restart(LumStartupOptions{.showSplash = false});
+        auto* library = window->findChild<LumLibraryWindow*>();
+        QWidget* dock = dockOf();
+        inTheView(Qt::Key_M);
+        inTheView(key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && dock->isVisible(); }, 5000)) << name;
+        layOver(*library, *dock);
+        inTheView(key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return showsAtTheMiddleOf(dock, dock); }, 5000)) << name;
+        const QRect libraryPlace = library->geometry();
+        // Closed as at a quit, which the question would hold up, and with the render kept for the next start.
+        app->applicationClosing = true;
+        EXPECT_TRUE(window->close());
+        app->applicationClosing = false;
+
+        restart(LumStartupOptions{.showSplash = false});
+        library = window->findChild<LumLibraryWindow*>();
+        dock = dockOf();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->isVisible() && dock->isVisible(); }, 5000)) << name;
+        QTest::qWait(500);
+        EXPECT_TRUE(showsAtTheMiddleOf(dock, dock)) << name << ": the library came back over the other window";
+        EXPECT_EQ(library->geometry(), libraryPlace) << name << ": the library, back on top, stepped aside";
+    }
+    forgetOpenWindows();
+}
+
 TEST_F(MainWindow, TheAnimationWindowOpensClearOfTheRenderButtonOfAnOpenRenderOptions)
 {
     // A first start's window near the top of the screen, Render options open over it where the user left it, and the

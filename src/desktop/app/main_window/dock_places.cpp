@@ -33,7 +33,7 @@ void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetAr
     QObject::connect(dock, &QDockWidget::topLevelChanged, dock, store);
 
     // The window manager puts a window that is shown or clicked over the others: so their order at a quit is the
-    // order in which they last showed or took the keyboard.
+    // order in which they last showed, were brought forward or took the keyboard.
     QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [this, dock](bool visible) {
         if (visible && dock->isFloating())
             putOnTop(dock);
@@ -42,6 +42,12 @@ void LumDockPlaces::add(QDockWidget* dock, const QString& name, Qt::DockWidgetAr
         if (focused && focused == dock->windowHandle() && dock->isFloating())
             putOnTop(dock);
     });
+    // A window that its command brings forward is raised without the keyboard.
+    if (auto* own = qobject_cast<LumDockWidget*>(dock))
+        QObject::connect(own, &LumDockWidget::opened, dock, [this, dock] {
+            if (dock->isFloating())
+                putOnTop(dock);
+        });
 
     // Queued: the main window lays itself out anew with the dock first. The docks that the start puts back where the
     // last run left them, and that show with the window, change nothing: a window that the user narrowed with them
@@ -179,18 +185,18 @@ void LumDockPlaces::showFloating()
     std::stable_sort(order.begin(), order.end(), [&stacked](const Entry* a, const Entry* b) {
         return stacked.indexOf(a->name) < stacked.indexOf(b->name);
     });
+    // Stored places may lie one over another: one that comes over another wholly steps aside, while one that lies
+    // below others stays, as each is raised before those above it show.
     QList<QDockWidget*> shown;
     for (Entry* entry : std::as_const(order))
         if (std::exchange(entry->shownFloating, false) && entry->dock->isFloating()) {
             entry->dock->show();
+            if (auto* own = qobject_cast<LumDockWidget*>(entry->dock))
+                own->raiseInSight();
             shown += entry->dock;
         }
     if (shown.isEmpty())
         return;
-    // Stored places may lie one over another: one that came over another wholly steps aside.
-    for (QDockWidget* dock : std::as_const(shown))
-        if (auto* own = qobject_cast<LumDockWidget*>(dock))
-            own->raiseInSight();
     new LumStackKeeper(&guard_, [this, shown] {
         stacking_ = shown;
         for (QDockWidget* dock : shown)

@@ -42,18 +42,16 @@ void LumMainWindow::createLibraryWindow()
 
 void LumMainWindow::toggleMaterials()
 {
-    // Behind another tab the library counts as visible, but none of it is.
-    const bool inView = !libraryWindow_->visibleRegion().isEmpty();
-    if (inView && libraryWindow_->currentPage() == LumLibraryWindow::MaterialsPage)
+    if (libraryWindow_->inSight() && libraryWindow_->currentPage() == LumLibraryWindow::MaterialsPage)
         libraryWindow_->hide();
     else
         libraryWindow_->open(LumLibraryWindow::MaterialsPage);
 }
 
-/// Brings the library into view, unless it is in view already: then it goes.
+/// Brings the library into view, unless it is in sight already: then it goes.
 void LumMainWindow::toggleLibrary()
 {
-    if (libraryWindow_->isVisible() && !libraryWindow_->visibleRegion().isEmpty())
+    if (libraryWindow_->inSight())
         libraryWindow_->hide();
     else
         libraryWindow_->open(LumLibraryWindow::KeepPage);

@@ -127,10 +127,10 @@ void LumMainWindow::createDocks()
     });
 }
 
-/// Brings the project window into view, unless it is in view already: then it goes.
+/// Brings the project window into view, unless it is in sight already: then it goes.
 void LumMainWindow::toggleProject()
 {
-    if (projectWindow_->isVisible() && !projectWindow_->visibleRegion().isEmpty())
+    if (projectWindow_->inSight())
         projectWindow_->hide();
     else
         projectWindow_->open();
@@ -152,7 +152,8 @@ void LumMainWindow::toggleTimeline()
 {
     if (!timelineWindow_)
         return;
-    if (timelineWindow_->isVisible())
+    // One wholly under other floating windows comes up, as the project window and the library do.
+    if (timelineWindow_->inSight())
         timelineWindow_->hide();
     else
         timelineWindow_->open();
