@@ -4791,13 +4791,14 @@ TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThat
     // What the user does: a new name typed into the editor's name field and applied with Return, or typed and saved
     // to the library (whose folder dialog is left with Cancel), or the view locked on the Camera page.
     const auto typeName = [&] {
+        ASSERT_TRUE(page()) << "no material page";
         QLineEdit* edit = page()->nameEdit();
         ASSERT_TRUE(edit && edit->isVisible());
         ASSERT_TRUE(showActive(*project));
         typeAndApply(*edit, "Red Two");
     };
     const auto saveToLibrary = [&] {
-        ASSERT_TRUE(page()->nameEdit());
+        ASSERT_TRUE(page() && page()->nameEdit()) << "no material page";
         page()->nameEdit()->setText("Red Two");
         click(page(), "Save to library");
     };
