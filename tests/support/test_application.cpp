@@ -32,6 +32,12 @@ TestApplication::TestApplication()
 
     // Navigation limits belong to the context, which outlives a test.
     context.cameraContext->setTurntableConstraint(false, false, 1, 1);
+    // So does what the view shows over the picture: a message that a render of the test before left for a view that
+    // it never showed, such as "Saved render to ...", would lie over the foot of the next test's view.
+    context.popupMessage.clear();
+    context.popupDuration = LumContext::defaultPopupDuration;
+    context.gridOverlay = LumContext::NoGrid;
+    context.groundGridShown = context.pivotPointsShown = false;
 }
 
 TestApplication::~TestApplication()

@@ -132,7 +132,8 @@ public:
     bool vrFramesPageShown = false;
     int gridOverlay = NoGrid;
     QString popupMessage;
-    int popupDuration = 4000; ///< milliseconds
+    static constexpr int defaultPopupDuration = 4000; ///< milliseconds
+    int popupDuration = defaultPopupDuration;         ///< milliseconds
 
     // The windows and the screen
     bool fullScreenMode = false;

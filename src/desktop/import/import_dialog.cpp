@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -430,6 +431,7 @@ void LumImportDialog::showEvent(QShowEvent* event)
             [this] {
                 placedSize_ = {};
                 keepOnScreen();
+                keepOnScreenOnceFramed();
             },
             Qt::QueuedConnection);
 }
@@ -449,6 +451,21 @@ void LumImportDialog::keepOnScreen()
     const QRect onto = lumOntoArea(frame, screen()->availableGeometry(), frame.size());
     if (onto.topLeft() != frame.topLeft())
         move(onto.topLeft());
+}
+
+void LumImportDialog::keepOnScreenOnceFramed(int waitedMs)
+{
+    // A window manager may frame the dialog a while after it shows, and until then its frame is taken to be its
+    // inside: the border below it, or the whole frame, could still reach past the screen's edge. Framed, it is pulled
+    // onto the screen once more. Without a window manager the frame stays the inside, and nothing more happens.
+    constexpr int stepMs = 20, longestWaitMs = 1000;
+    if (frameGeometry() == geometry()) {
+        if (waitedMs < longestWaitMs)
+            QTimer::singleShot(stepMs, this, [this, waitedMs] { keepOnScreenOnceFramed(waitedMs + stepMs); });
+        return;
+    }
+    placedSize_ = {};
+    keepOnScreen();
 }
 
 void LumImportDialog::accept()

@@ -53,6 +53,9 @@ private:
     void keepSizeInReach(int mode);
     void sayWhichAxisPointsUp();
     void keepOnScreen();
+    /// Keeps it on its screen again once the window manager has framed it, looking every little while for up to a
+    /// second after `waitedMs`.
+    void keepOnScreenOnceFramed(int waitedMs = 0);
     void fillRecord();
     void remember();
 

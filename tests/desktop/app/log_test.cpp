@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,8 @@ TEST_F(LogWindow, ShowsEveryEntryWholeWrappedToItsWidth)
     // A wider window takes the same entries in fewer lines.
     const int narrow = list.visualItemRect(list.item(2)).height();
     window.resize(1400, 700);
+    // A window manager grants the new size a while later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.width() == 1400; }));
     QCoreApplication::processEvents();
     EXPECT_LT(list.visualItemRect(list.item(2)).height(), narrow);
     EXPECT_EQ(list.item(2)->text().left(30), "(09:05:07) Error in the scene ");

@@ -1555,7 +1555,9 @@ TEST_F(MainWindow, AScenePutAsideAndGivenBackOrAFileThatCannotBeReadKeepsTheAnim
     options->move(window->geometry().topLeft() + QPoint(400, 60));
     QTest::qWait(200);
     const QPoint timelinePlace = timeline->pos();
-    const QPoint optionsPlace = options->pos();
+    // Render options comes back as a new window: until the window manager has framed it, its frame is taken to be its
+    // inside, so it is the inside that must lie where it lay.
+    const QPoint optionsPlace = options->geometry().topLeft();
     QToolButton* animationButton = toolButton("Animation");
     ASSERT_TRUE(animationButton && animationButton->isChecked());
 
@@ -1574,7 +1576,7 @@ TEST_F(MainWindow, AScenePutAsideAndGivenBackOrAFileThatCannotBeReadKeepsTheAnim
         EXPECT_EQ(timeline->pos(), timelinePlace);
         auto* dialog = window->findChild<LumRenderDialog*>();
         ASSERT_TRUE(dialog && dialog->isVisible()) << "Render options went";
-        EXPECT_EQ(dialog->pos(), optionsPlace);
+        EXPECT_EQ(dialog->geometry().topLeft(), optionsPlace);
         EXPECT_EQ(dialog->pageRow(), 2) << "Render options came back on another page";
     };
 
@@ -4905,13 +4907,14 @@ TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThat
     // What the user does: a new name typed into the editor's name field and applied with Return, or typed and saved
     // to the library (whose folder dialog is left with Cancel), or the view locked on the Camera page.
     const auto typeName = [&] {
+        ASSERT_TRUE(page()) << "no material page";
         QLineEdit* edit = page()->nameEdit();
         ASSERT_TRUE(edit && edit->isVisible());
         ASSERT_TRUE(showActive(*project));
         typeAndApply(*edit, "Red Two");
     };
     const auto saveToLibrary = [&] {
-        ASSERT_TRUE(page()->nameEdit());
+        ASSERT_TRUE(page() && page()->nameEdit()) << "no material page";
         page()->nameEdit()->setText("Red Two");
         click(page(), "Save to library");
     };

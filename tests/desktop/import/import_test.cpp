@@ -682,8 +682,10 @@ TEST_F(Import, DialogKeepsItsPlaceAndEachRowItsOwnWhateverIsChosenOnIt)
             ASSERT_TRUE(choice && firstShown.contains(choice));
             // On its round mark, as the tourer clicked.
             const QPoint where = firstShown.at(choice) + QPoint(8, choice->height() / 2);
-            QWidget* under = QApplication::widgetAt(where);
-            ASSERT_TRUE(under);
+            // A window manager may still be framing the dialog at its new place, where the window system finds
+            // nothing under the point yet.
+            QWidget* under = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (under = QApplication::widgetAt(where)) != nullptr; }));
             QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(where));
             // The window system is given the time to hand the dialog a new place or size, as it would.
             QTest::qWait(100);

@@ -251,11 +251,17 @@ TEST_F(CameraPage, AFieldThatTakesANumberTypedBeyondItsRangeAsItsEndNamesTheRang
     const auto tipUnderThePointer = [&](LumDoubleSliderEdit& field) {
         QToolTip::hideText();
         auto* edit = field.findChild<LumDoubleEdit*>();
-        const QPoint global = edit->mapToGlobal(edit->rect().center());
-        QWidget* under = QApplication::widgetAt(global);
-        EXPECT_EQ(under, edit);
-        QHelpEvent rest(QEvent::ToolTip, under->mapFromGlobal(global), global);
-        QApplication::sendEvent(under, &rest);
+        // A window manager may still be placing the page, and until it has, the window system finds no field there.
+        QPoint global;
+        if (!QTest::qWaitFor([&] {
+                global = edit->mapToGlobal(edit->rect().center());
+                return QApplication::widgetAt(global) == edit;
+            })) {
+            ADD_FAILURE() << "the field is not under the pointer at its middle";
+            return QString();
+        }
+        QHelpEvent rest(QEvent::ToolTip, edit->mapFromGlobal(global), global);
+        QApplication::sendEvent(edit, &rest);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     LumDoubleSliderEdit& inclination = *page.field(LumCameraPage::Inclination);

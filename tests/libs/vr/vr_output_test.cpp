@@ -3,6 +3,7 @@
 #include "libs/vr/ibooks_widget.h"
 #include "libs/vr/vr_builder.h"
 #include "libs/vr/vr_settings.h"
+#include "support/child_processes.h"
 #include "support/scripted_shell.h"
 #include "support/temporary_folder.h"
 
@@ -20,6 +21,9 @@
 #include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -279,6 +283,16 @@ TEST_F(VRBuilder, AnOpenerThatOutlivesTheProgramLeavesNothingInTheTemporaryFolde
     shell.opensForReal = true;
     shell.openUrl(QUrl::fromLocalFile(output() + "/chair/instructions.html"));
     EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // The test waits for its opener: its end is told here and not in a later test, and its script is still there
+    // when the shell reads it.
+    const auto openerRuns = [] {
+        return std::ranges::any_of(childProcesses(::getpid()),
+                                   [](const ChildProcess& child) { return child.name == "xdg-open"; });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !openerRuns(); }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(shell.shown, QStringList()) << "an opener that showed the page says nothing";
 }
 
 TEST_F(VRBuilder, TheBoxTellsAPageOrFolderThatNoProgramShowsFromOneWhoseProgramFailed)
@@ -651,7 +665,11 @@ TEST(VROutput, AnAnimationThatStartsLateFillsTheViewerBackwards)
     }
 
     bool widget = true;
+    ScriptedShell shell;
     ASSERT_TRUE(vr.buildAnimationOutput(frames, widget));
+    if (LumShell::hasDisplay()) {
+        EXPECT_EQ(shell.openedUrls, QList{QUrl::fromLocalFile(vr.folder + "/turn/instructions.html")});
+    }
     EXPECT_FALSE(widget);
     EXPECT_FALSE(QDir(frames).exists());
     const QString cells = vr.folder + "/turn/turn/";
