@@ -3410,7 +3410,8 @@ TEST_F(MainWindow, TheHelpMenuOpensTheManualAndThePagesThatComeWithTheProgram)
     QFile manual(LUMETRA_BIN_DIR "/help/manual.html");
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     const QByteArray page = manual.readAll();
-    for (const char* heading : {"Quick start", "Working with Lumetra", "Tutorials", "Guided session", "Quick tips"})
+    for (const char* heading : {"Quick start", "Working with Lumetra", "Live Linking and queries", "Tutorials",
+                                "Guided session", "Quick tips"})
         EXPECT_TRUE(page.contains(heading)) << heading;
     QFile pdf(LUMETRA_BIN_DIR "/Lumetra 4 - Manual.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
