@@ -16,9 +16,12 @@
 
 namespace {
 
+// The document writes each line of a code block as a paragraph in a monospaced span, whose spaces a browser would fold:
+// an example's indentation, which a script needs, is kept.
 constexpr const char* style = "body { font-family: sans-serif; max-width: 46em; margin: 2em auto; line-height: 1.45; "
                               "color: #222; } table { border-collapse: collapse; } td, th { border: 1px solid #bbb; "
-                              "padding: 0.2em 0.6em; } h1, h2, h3 { color: #234; }";
+                              "padding: 0.2em 0.6em; } h1, h2, h3 { color: #234; } "
+                              "span[style*=\"monospace\"] { white-space: pre-wrap; }";
 
 bool fail(const char* what, const QString& path)
 {

@@ -515,6 +515,33 @@ TEST_F(MainWindow, SwitchingLiveLinkingOnWhileAnotherProgramHoldsItsPortSaysSo)
     liveLinking->trigger();
 }
 
+TEST_F(MainWindow, LiveLinkingKeptOnFromTheLastRunSaysAtTheStartThatAnotherProgramHoldsItsPort)
+{
+    zevSocket stranger;
+    ASSERT_TRUE(stranger.listen_to(0, true, true));
+    QSettings().setValue("LiveLinkPort", stranger.port());
+    settings.enableLiveLinking = true;
+    shell.shown.clear();
+    restart({.showSplash = false});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 10'000));
+    ASSERT_EQ(shell.shown.size(), 1) << shell.shown.join(", ").toStdString();
+    EXPECT_THAT(shell.shown.front().toStdString(),
+                HasSubstr("not listening: another program uses port " + std::to_string(stranger.port())));
+    EXPECT_EQ(app->importManager->liveLinkPort(), -1);
+
+    // With the port free, the next start listens on it and says nothing. The context outlives the window here, as a
+    // process would not.
+    stranger.close();
+    app->importManager->setLiveLinkEnabled(false, -1);
+    shell.shown.clear();
+    restart({.showSplash = false});
+    QTest::qWait(500);
+    EXPECT_THAT(shell.shown, ElementsAre());
+    EXPECT_GT(app->importManager->liveLinkPort(), 0);
+    app->importManager->setLiveLinkEnabled(false, -1);
+    settings.enableLiveLinking = false;
+}
+
 TEST_F(MainWindow, TheLiveLinkGreetsItsNextClientWhileTheBoxOfAFailedPushIsUpAndKeepsToOneBox)
 {
     const int port = freePort();
@@ -3385,7 +3412,8 @@ TEST_F(MainWindow, TheHelpMenuOpensTheManualAndThePagesThatComeWithTheProgram)
     QFile manual(LUMETRA_BIN_DIR "/help/manual.html");
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     const QByteArray page = manual.readAll();
-    for (const char* heading : {"Quick start", "Working with Lumetra", "Tutorials", "Guided session", "Quick tips"})
+    for (const char* heading : {"Quick start", "Working with Lumetra", "Live Linking and queries", "Tutorials",
+                                "Guided session", "Quick tips"})
         EXPECT_TRUE(page.contains(heading)) << heading;
     QFile pdf(LUMETRA_BIN_DIR "/Lumetra 4 - Manual.pdf");
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -190,8 +190,14 @@ void LumMainWindow::editLiveLinking(bool on)
 {
     configuration_.enableLiveLinking = on;
     context_.importManager->setLiveLinkEnabled(on, options_.linkPort);
-    // A port that another program holds would otherwise leave the switch on and nothing listening, without a word.
-    if (const QString trouble = context_.importManager->liveLinkTrouble(); on && !trouble.isEmpty())
+    if (on)
+        reportLiveLinkTrouble();
+}
+
+/// A port that another program holds would otherwise leave the switch on and nothing listening, without a word.
+void LumMainWindow::reportLiveLinkTrouble()
+{
+    if (const QString trouble = context_.importManager->liveLinkTrouble(); !trouble.isEmpty())
         LumShell::warning(this, tr("Live Linking"), trouble);
 }
 

@@ -240,6 +240,10 @@ void LumMainWindow::initializeFirstFrame()
     if (firstShown)
         forgetPlacementUntilFirstInput();
     tellMissingPictures();
+    // Live Linking kept on from the last run says that it cannot listen as switching it on does, once the window shows
+    // where it belongs: a box before that would be framed and placed in its stead.
+    if (firstShown && configuration_.enableLiveLinking)
+        QTimer::singleShot(0, this, &LumMainWindow::reportLiveLinkTrouble);
 }
 
 namespace {

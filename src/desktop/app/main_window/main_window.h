@@ -180,6 +180,8 @@ private:
     void initializeFirstFrame();
     void importAtStart();
     void adjustTitle();
+    /// Says in a box why Live Linking, switched on, does not listen; nothing when it does.
+    void reportLiveLinkTrouble();
 
     // Menus, hot keys and the toolbar
     void createMenus();
