@@ -1894,23 +1894,32 @@ TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesNorFoldersButWhatI
     }
 }
 
-TEST_F(RenderDialog, AStillStoppedWithoutSavingIsNotSaidToBeSavedAndKeepsItsName)
+TEST_F(RenderDialog, AStillStoppedIsSavedAndMovesItsNameOnOnlyWhenTheStopAskedForItWhateverItsQuality)
 {
-    // A progressive still, which only a stop ends, stopped in its window as a user stops it.
+    // A progressive still, which only a stop ends, and a still of a set number of samples, stopped in its window as
+    // a user stops it.
     QDir().mkpath(QString::fromStdString(app.folder / "renders"));
     zevRT_output_settings& record = output();
     record.animation_rendering = false;
-    record.use_realtime_renderer = true;
     record.max_render_time = 0;
     record.max_frames = 100000;
+    record.render_samples = 256;
     record.no_wait = true;
-    record.render_width = 160;
-    record.render_height = 90;
     LumRenderDialog dialog(nullptr);
     dialog.showPage(dialog.queueTab());
-    const std::pair<QString, bool> answers[] = {{"Stop", false}, {"Save and stop", true}};
-    for (const auto& [answer, saves] : answers) {
-        SCOPED_TRACE(answer.toStdString());
+    struct Case {
+        bool progressive;
+        QString answer;
+        bool saves;
+    };
+    const Case cases[] = {
+        {true, "Stop", false}, {true, "Save and stop", true}, {false, "Stop", false}, {false, "Save and stop", true}};
+    for (const auto& [progressive, answer, saves] : cases) {
+        SCOPED_TRACE((progressive ? "progressive, " : "set samples, ") + answer.toStdString());
+        record.use_realtime_renderer = progressive;
+        // Large enough that the samples asked for take longer than the user waits.
+        record.render_width = progressive ? 160 : 1280;
+        record.render_height = progressive ? 90 : 720;
         const std::string named = output().render_filename;
         const int number = app->configuration->screenshotNumber;
         // The log keeps only its newest entries, and other tests' before these.
