@@ -8,15 +8,18 @@
 
 void ScriptedShell::pressNext(const QString& buttonText)
 {
-    onNextDialog([buttonText](QDialog& dialog) {
-        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-            if (button->text().remove(u'&') == buttonText) {
-                button->click();
-                return dialog.result();
-            }
-        ADD_FAILURE() << "no button " << buttonText.toStdString();
-        return int(QDialog::Rejected);
-    });
+    onNextDialog([buttonText](QDialog& dialog) { return press(dialog, buttonText); });
+}
+
+int ScriptedShell::press(QDialog& dialog, const QString& buttonText)
+{
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text().remove(u'&') == buttonText) {
+            button->click();
+            return dialog.result();
+        }
+    ADD_FAILURE() << "no button " << buttonText.toStdString();
+    return int(QDialog::Rejected);
 }
 
 int ScriptedShell::exec(QDialog& dialog)

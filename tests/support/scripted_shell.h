@@ -14,6 +14,8 @@ public:
 
     /// The next message box is closed with the button that has this text, mnemonic aside.
     void pressNext(const QString& buttonText);
+    /// Closes a dialog with the button that has this text, mnemonic aside, as a click on it does; gives its result.
+    static int press(QDialog& dialog, const QString& buttonText);
     void chooseNext(const QStringList& files) { choices_.append(files); }
 
     int exec(QDialog& dialog) override;

@@ -255,6 +255,18 @@ bool zev_save_requested(const zevScene& scene)
     return scene.save;
 }
 
+void zev_hold_request(zevScene& scene, bool hold)
+{
+    scene.hold = hold;
+}
+
+void zev_wait_while_held(const zevScene& scene)
+{
+    constexpr int hold_check_ms = 5;
+    while (scene.hold.load(std::memory_order_relaxed) && !zev_stop_requested(scene))
+        zev_sleep(hold_check_ms);
+}
+
 void zev_error_set(zevScene& scene, const char* text)
 {
     scene.error_text = text;

@@ -170,6 +170,7 @@ public:
     std::vector<zevShader*> exit_shaders; ///< those initialised; under `shader_lock`
     std::atomic<bool> stop = false;
     std::atomic<bool> save = false;
+    std::atomic<bool> hold = false;
     zevScene_status status;
     uint32_t setup_flags = 0; ///< the steps asked for since the last render
     uint32_t init_state = 0;  ///< the steps that have ever run
@@ -236,6 +237,11 @@ inline bool zev_stop_requested(const zevScene& scene)
 void zev_save_request(zevScene& scene);
 void zev_save_request_clear(zevScene& scene);
 bool zev_save_requested(const zevScene& scene);
+
+/// While the scene is held, the render threads take on no further work, as while the user is asked whether to stop.
+void zev_hold_request(zevScene& scene, bool hold);
+/// Returns once the scene is no longer held, or a stop is requested.
+void zev_wait_while_held(const zevScene& scene);
 
 /// The text is not copied.
 void zev_error_set(zevScene& scene, const char* text);

@@ -257,7 +257,10 @@ bool zevQt_win::confirm_stop()
     box.button(QMessageBox::Yes)->setText(tr("Stop"));
     box.button(QMessageBox::No)->setText(tr("Continue"));
     box.setDefaultButton(QMessageBox::No);
+    // The render waits for the answer, so that a stop stops the picture that the user saw.
+    zev_hold_request(scene_, true);
     const int answer = LumShell::instance().exec(box);
+    zev_hold_request(scene_, false);
     save_requested_ = answer == QMessageBox::Save;
     return save_requested_ || answer == QMessageBox::Yes;
 }

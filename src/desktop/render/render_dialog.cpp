@@ -940,8 +940,7 @@ bool LumRenderDialog::renderAnimation()
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     const bool rendered = model && (output().video_output ? model->renderFrames(output()) : model->render(output()));
     context().timelineContext->rewind();
-    zevRT_api* api = context().renderContext->api;
-    const bool saved = !rendered && api && api->scene() && zev_save_requested(*api->scene());
+    const bool saved = !rendered && savedByStop();
     const bool keepsFrames = !output().video_output || output().frames_output;
     if (!rendered && !saved) {
         // A movie stopped before its end is not made, and its frames were never asked for. Folders made for it that
@@ -1019,13 +1018,21 @@ void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
         LumShell::instance().openUrl(QUrl::fromLocalFile(videoFolder), this);
 }
 
+/// The user stopped the last render with "Save and stop", which writes what it has rendered so far.
+bool LumRenderDialog::savedByStop() const
+{
+    zevRT_api* api = context().renderContext->api;
+    return api && api->scene() && zev_save_requested(*api->scene());
+}
+
 bool LumRenderDialog::renderStill()
 {
     LumSceneModel* model = context().sceneModel;
-    // A progressive still ends by a stop and counts that as its end, but it is written only when the stop asked for
-    // it: a picture of the name that this render did not write is an earlier one.
+    // A progressive still ends by a stop and counts that as its end; any other still that a stop ended is written
+    // only when the stop asked for it. Either way, a picture of the name that this render did not write is an
+    // earlier one.
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-    if (!model || !model->render(output()))
+    if (!model || !(model->render(output()) || savedByStop()))
         return false;
     if (const QFileInfo written(outputPath_); !written.exists() || written.lastModified() < started)
         return false;

@@ -128,6 +128,7 @@ private:
     void prepareVRJob(zevRT_output_settings& job);
     void finishVRJob();
     bool renderStill();
+    bool savedByStop() const;
     /// Moves the running number on past the one that the job just taken was named by.
     void advanceName();
     /// The running number in the name of the still or movie that the record describes, or -1.

@@ -189,6 +189,9 @@ bool Progressive_render::render_round(const Area& area, Round round, const std::
         std::vector<float> sample(options_.element_count);
         auto deadline = Clock::now() + slice_time;
         while (!zev_stop_requested(scene_)) {
+            // The calling thread holds the scene while it asks the user whether to stop.
+            if (thread != 0)
+                zev_wait_while_held(scene_);
             const int taken = rows - next.load(std::memory_order_relaxed) > rows_left_for_rows ? patch_height : 1;
             const int first = next.fetch_add(taken);
             if (first >= rows)

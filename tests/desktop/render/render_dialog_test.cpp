@@ -64,11 +64,14 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -79,6 +82,14 @@ void endBackgroundRuns()
     for (const ChildProcess& child : childProcesses(getpid()))
         if (child.arguments.find(std::string("-render\0", 8)) != std::string::npos)
             kill(child.pid, SIGKILL);
+}
+
+/// The processor time that all threads of this process have used so far.
+double processorSeconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 class RenderDialog : public testing::Test {
@@ -218,6 +229,39 @@ protected:
         return record;
     }
     /// A small movie of `frames` frames without its frames kept.
+    /// Clicks Stop in the render window once it has shown the render for that long, after `prepare` has readied the
+    /// answer to the question that follows; `stopped` says whether it has.
+    static void clickStopAfter(QTimer& user, int ms, bool& stopped, std::function<void()> prepare)
+    {
+        auto rendering = std::make_shared<QElapsedTimer>();
+        user.callOnTimeout([&stopped, ms, rendering, prepare = std::move(prepare)] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* output = qobject_cast<zevQt_win*>(window); output && !stopped) {
+                    if (!rendering->isValid())
+                        rendering->start();
+                    QPushButton* stop = buttonOf(*output, "Stop");
+                    if (!stop || rendering->elapsed() < ms)
+                        return;
+                    stopped = true;
+                    prepare();
+                    stop->click();
+                    return;
+                }
+        });
+        user.start(20);
+    }
+    /// A still that renders on until it is stopped, when progressive, and takes that many samples otherwise.
+    zevRT_output_settings& askForStillThatRunsOn(int samples) const
+    {
+        QDir().mkpath(QString::fromStdString(app.folder / "renders"));
+        zevRT_output_settings& record = output();
+        record.animation_rendering = false;
+        record.max_render_time = 0;
+        record.max_frames = 100000;
+        record.render_samples = samples;
+        record.no_wait = true;
+        return record;
+    }
     zevRT_output_settings& askForMovie(int frames) const
     {
         zevRT_output_settings& record = output();
@@ -1894,46 +1938,34 @@ TEST_F(RenderDialog, AMovieStoppedWhileItRendersLeavesNoFramesNorFoldersButWhatI
     }
 }
 
-TEST_F(RenderDialog, AStillStoppedWithoutSavingIsNotSaidToBeSavedAndKeepsItsName)
+TEST_F(RenderDialog, AStillStoppedIsSavedAndMovesItsNameOnOnlyWhenTheStopAskedForItWhateverItsQuality)
 {
-    // A progressive still, which only a stop ends, stopped in its window as a user stops it.
-    QDir().mkpath(QString::fromStdString(app.folder / "renders"));
-    zevRT_output_settings& record = output();
-    record.animation_rendering = false;
-    record.use_realtime_renderer = true;
-    record.max_render_time = 0;
-    record.max_frames = 100000;
-    record.no_wait = true;
-    record.render_width = 160;
-    record.render_height = 90;
+    // A progressive still, which only a stop ends, and a still of a set number of samples, stopped in its window as
+    // a user stops it.
+    zevRT_output_settings& record = askForStillThatRunsOn(256);
     LumRenderDialog dialog(nullptr);
     dialog.showPage(dialog.queueTab());
-    const std::pair<QString, bool> answers[] = {{"Stop", false}, {"Save and stop", true}};
-    for (const auto& [answer, saves] : answers) {
-        SCOPED_TRACE(answer.toStdString());
+    struct Case {
+        bool progressive;
+        QString answer;
+        bool saves;
+    };
+    const Case cases[] = {
+        {true, "Stop", false}, {true, "Save and stop", true}, {false, "Stop", false}, {false, "Save and stop", true}};
+    for (const auto& [progressive, answer, saves] : cases) {
+        SCOPED_TRACE((progressive ? "progressive, " : "set samples, ") + answer.toStdString());
+        record.use_realtime_renderer = progressive;
+        // Large enough that the samples asked for take longer than the user waits.
+        record.render_width = progressive ? 160 : 1280;
+        record.render_height = progressive ? 90 : 720;
         const std::string named = output().render_filename;
         const int number = app->configuration->screenshotNumber;
         // The log keeps only its newest entries, and other tests' before these.
         const QDateTime started = QDateTime::currentDateTime();
         app.context.popupMessage.clear();
         bool stopped = false;
-        QElapsedTimer rendering;
         QTimer user;
-        user.callOnTimeout([&] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* output = qobject_cast<zevQt_win*>(window); output && !stopped) {
-                    if (!rendering.isValid())
-                        rendering.start();
-                    QPushButton* stop = buttonOf(*output, "Stop");
-                    if (!stop || rendering.elapsed() < 300)
-                        return;
-                    stopped = true;
-                    app.shell.pressNext(answer);
-                    stop->click();
-                    return;
-                }
-        });
-        user.start(20);
+        clickStopAfter(user, 300, stopped, [&] { app.shell.pressNext(answer); });
         const bool done = dialog.startRender();
         ASSERT_TRUE(stopped) << "the render ended before the click";
         EXPECT_EQ(done, saves);
@@ -1949,6 +1981,43 @@ TEST_F(RenderDialog, AStillStoppedWithoutSavingIsNotSaidToBeSavedAndKeepsItsName
         // Only a picture that was written moves the name on.
         EXPECT_EQ(output().render_filename == named, !saves) << output().render_filename;
         EXPECT_EQ(app->configuration->screenshotNumber, saves ? number + 1 : number);
+    }
+}
+
+TEST_F(RenderDialog, AStillWaitsWhileTheStopQuestionIsAskedWhateverItsQuality)
+{
+    zevRT_output_settings& record = askForStillThatRunsOn(16);
+    record.render_width = 2560;
+    record.render_height = 1440;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    // A progressive render's rounds grow longer as it goes on, and it is stopped once they are long; the tiles that a
+    // render of set samples had begun when the question came are finished before its threads are watched.
+    struct Case {
+        bool progressive;
+        int clickAfterMs;
+        int finishingMs;
+    };
+    for (const auto& [progressive, clickAfterMs, finishingMs] : {Case{true, 4500, 50}, Case{false, 500, 500}}) {
+        SCOPED_TRACE(progressive ? "progressive" : "set samples");
+        record.use_realtime_renderer = progressive;
+        // The user clicks Stop once the render runs, and reads the question for a while before answering it.
+        bool stopped = false;
+        double busyWhileAsked = -1;
+        QTimer user;
+        clickStopAfter(user, clickAfterMs, stopped, [&] {
+            app.shell.onNextDialog([&](QDialog& box) {
+                QTest::qWait(finishingMs);
+                const double before = processorSeconds();
+                QTest::qWait(900);
+                busyWhileAsked = processorSeconds() - before;
+                return ScriptedShell::press(box, "Save and stop");
+            });
+        });
+        dialog.startRender();
+        ASSERT_TRUE(stopped) << "the render ended before the click";
+        // A render that went on would keep the processors busy, each of its threads for all the time it was watched.
+        EXPECT_LT(busyWhileAsked, 0.3);
     }
 }
 

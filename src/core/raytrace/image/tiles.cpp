@@ -220,6 +220,7 @@ zevImage_tile* zev_image_tiles_get(zevScene& scene)
 {
     if (scene.options.slave_mode)
         return wait_for_tile_from_master(scene);
+    zev_wait_while_held(scene);
     if (zev_stop_requested(scene))
         return nullptr;
     zevImage_tile* tile = zev_image_tiles_todo_get(scene);
