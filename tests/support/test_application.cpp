@@ -32,6 +32,8 @@ TestApplication::TestApplication()
 
     // Navigation limits belong to the context, which outlives a test.
     context.cameraContext->setTurntableConstraint(false, false, 1, 1);
+    // So does the message of a finished save, which the view of the next test would otherwise show.
+    context.popupMessage.clear();
 }
 
 TestApplication::~TestApplication()
