@@ -5,6 +5,7 @@
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/import/import_manager.h"
 #include "desktop/material_editor/material_label_page.h"
@@ -83,6 +84,11 @@ LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
     connect(context_->renderContext, &LumRenderContext::apiInitialized, this, closeMaterial);
     if (context_->importManager)
         connect(context_->importManager, &zevImport_manager::sceneCleared, this, closeMaterial);
+    // A part chosen in the view or the scene tree is one whose material a double click opens.
+    if (context_->selection) {
+        connect(context_->selection, &LumSelection::nodeSelected, this, &LumMaterialEditPage::showNoMaterialText);
+        connect(context_->selection, &LumSelection::nodesClear, this, &LumMaterialEditPage::showNoMaterialText);
+    }
     connect(model_, &LumProjectMaterialModel::materialUpdated, this, &LumMaterialEditPage::materialUpdated);
     connect(model_, &LumProjectMaterialModel::materialRenamed, this, &LumMaterialEditPage::materialRenamed);
     context_->inputContext->subscribe(LumInput::RefreshMaterial, this, "refreshMaterial");
@@ -160,8 +166,10 @@ void LumMaterialEditPage::showNoMaterialText()
 {
     if (!noMaterialText_)
         return;
-    // A single click only selects; the page does not say that none is selected while one is.
-    const bool selected = materialView_ && !materialView_->list()->selectedItems().isEmpty();
+    // A single click only selects, on a material of the list or on a part; the page does not say that none is
+    // selected while one is.
+    const bool selected = (materialView_ && !materialView_->list()->selectedItems().isEmpty()) ||
+                          (context_->selection && context_->selection->hasSelection());
     noMaterialText_->setText(selected ? tr("Double-click a material to edit it.")
                                       : tr("Please select a material to edit."));
 }

@@ -88,7 +88,7 @@ private:
     void materialUpdated(int id, const QPixmap& pixmap);
     void materialRenamed(int id, const QString& name);
     void managerReplacedTree();
-    /// While no material is open: asks for a double click once a material of the list below is selected.
+    /// While no material is open: asks for a double click once a material of the list below, or a part, is selected.
     void showNoMaterialText();
 
     // Textures

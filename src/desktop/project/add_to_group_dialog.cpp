@@ -11,10 +11,14 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,7 @@ LumAddToGroupDialog::LumAddToGroupDialog(QWidget* parent, const QList<LumNode*>&
         for (const auto& child : root->children)
             addGroupRows(models, *child);
     models->setExpanded(true);
+    showRowHolding(nodes);
 
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &LumAddToGroupDialog::itemSelectionChanged);
     newGroupButton_->setEnabled(false);
@@ -85,6 +90,46 @@ void LumAddToGroupDialog::addGroupRows(QTreeWidgetItem* parent, LumNode& top)
         row->setData(0, Qt::UserRole, QVariant::fromValue<void*>(&node));
         return row;
     });
+}
+
+void LumAddToGroupDialog::showRowHolding(const QList<LumNode*>& nodes)
+{
+    if (nodes.isEmpty())
+        return;
+    // The groups above the first node, nearest first; the one that holds every node is the nearest that each of the
+    // others meets on its way up.
+    std::vector<const LumNode*> above;
+    QHash<const LumNode*, size_t> place;
+    for (const LumNode* group = nodes.front()->parent; group; group = group->parent) {
+        place.insert(group, above.size());
+        above.push_back(group);
+    }
+    size_t common = 0;
+    for (const LumNode* node : nodes) {
+        const LumNode* group = node->parent;
+        while (group && !place.contains(group))
+            group = group->parent;
+        if (!group)
+            return;
+        common = std::max(common, place.value(group));
+    }
+
+    QHash<const LumNode*, QTreeWidgetItem*> rows;
+    LumDeepTreeWidget::visitSubtree(tree_->invisibleRootItem(), [&rows](QTreeWidgetItem* item) {
+        rows.insert(nodeOf(item), item);
+        return true;
+    });
+    // The nearest of those groups, or of the groups above it, that the box lists; the Models row is always in sight.
+    for (size_t at = common; at < above.size(); ++at) {
+        QTreeWidgetItem* row = rows.value(above[at]);
+        if (!row)
+            continue;
+        int depth = LumDeepTreeWidget::depthOf(row);
+        for (QTreeWidgetItem* parent = row->parent(); parent; parent = parent->parent())
+            LumDeepTreeWidget::setRowExpanded(parent, --depth, true);
+        tree_->scrollToItem(row);
+        return;
+    }
 }
 
 LumSceneTreeWidgetItem* LumAddToGroupDialog::selectedGroupItem() const

@@ -32,6 +32,9 @@ public slots:
 private:
     /// The rows of the groups of the subtree that may take the nodes, below `parent`.
     void addGroupRows(QTreeWidgetItem* parent, LumNode& top);
+    /// Opens the rows down to the group that holds all the nodes now and brings it into sight, so that the user sees
+    /// where they are before choosing; the Models row stays the one chosen.
+    void showRowHolding(const QList<LumNode*>& nodes);
     static LumNode* nodeOf(const QTreeWidgetItem* item);
 
     LumDeepTreeWidget* tree_;

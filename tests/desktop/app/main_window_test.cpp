@@ -4151,6 +4151,23 @@ TEST_F(ScenePackage, FilesAlreadyThereWithTheSameBytesAreNotAskedAbout)
     EXPECT_EQ(triangles(), 4u);
 }
 
+TEST_F(ScenePackage, TheViewSaysWhereAPackageWasSavedAndNothingWhenNoneWas)
+{
+    app->popupMessage.clear();
+    shell.chooseNext({path("told.vsq")});
+    window->saveBundle();
+    ASSERT_TRUE(QFile::exists(path("told.vsq"))) << shell.shown.join("\n").toStdString();
+    EXPECT_EQ(app->popupMessage, "Saved package to " + QDir::toNativeSeparators(path("told.vsq")));
+
+    app->popupMessage.clear();
+    QFile::remove(path("studio.hdr"));
+    shell.chooseNext({path("untold.vsq")});
+    shell.pressNext("No");
+    window->saveBundle();
+    EXPECT_FALSE(QFile::exists(path("untold.vsq")));
+    EXPECT_EQ(app->popupMessage, "");
+}
+
 TEST_F(ScenePackage, NoToMissingFilesKeepsTheOldPackage)
 {
     const QString old = QString::fromStdString(read_file(path("car.vsq").toStdString()));

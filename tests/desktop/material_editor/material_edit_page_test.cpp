@@ -6,6 +6,7 @@
 #include "core/scene/shading/material.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/app/widgets/texture_map_input.h"
 #include "desktop/material_editor/material_label_page.h"
@@ -14,6 +15,8 @@
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
 #include "desktop/material_manager/material_manager.h"
+#include "desktop/project/scene_page.h"
+#include "desktop/project/scene_tree.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/move_tool/texture_placement.h"
 #include "desktop/realtime/realtime_context.h"
@@ -131,6 +134,16 @@ protected:
 
     QListWidget* labelList() { return page.findChild<QListWidget*>(); }
 
+    /// The first text that the page shows.
+    QString shownText()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QLabel* label : page.findChildren<QLabel*>())
+            if (label->isVisibleTo(&page))
+                return label->text();
+        return QString();
+    }
+
     /// The first pixel of the view, row by row, that shows the part.
     std::optional<QPoint> firstPixelOf(int partId) const
     {
@@ -220,13 +233,6 @@ TEST_F(MaterialEditPage, AMaterialSelectedWithOneClickIsNotCalledUnselectedAndAD
     auto* list = page.findChild<LumProjectMaterialList*>();
     ASSERT_TRUE(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() > 0 && !model.isRendering(); }, 20000));
-    const auto shownText = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const QLabel* label : page.findChildren<QLabel*>())
-            if (label->isVisibleTo(&page))
-                return label->text();
-        return QString();
-    };
     EXPECT_EQ(shownText(), "Please select a material to edit.");
 
     QListWidgetItem* item = list->item(0);
@@ -243,6 +249,32 @@ TEST_F(MaterialEditPage, AMaterialSelectedWithOneClickIsNotCalledUnselectedAndAD
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, middle);
     EXPECT_EQ(page.materialId(), item->data(Qt::UserRole).toInt());
     EXPECT_TRUE(page.nameEdit());
+}
+
+TEST_F(MaterialEditPage, APartChosenWithOneClickInTheSceneTreeIsNotCalledUnselected)
+{
+    LumScenePage scenes;
+    scenes.show();
+    emit app->sceneUpdated();
+    page.resize(400, 700);
+    page.show();
+    LumSceneTreeWidget& tree = *scenes.tree();
+    const auto click = [&](QTreeWidgetItem* row) {
+        ASSERT_TRUE(row);
+        tree.scrollToItem(row);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(row).center());
+    };
+    EXPECT_EQ(shownText(), "Please select a material to edit.");
+
+    click(tree.itemOf(app->sceneModel->nodeByObjectId(13)));
+    ASSERT_TRUE(app->selection->hasSelection());
+    EXPECT_EQ(page.materialId(), -1) << "a single click only selects";
+    EXPECT_EQ(shownText(), "Double-click a material to edit it.");
+
+    // The Models row chooses no part.
+    click(scenes.modelsItem());
+    ASSERT_FALSE(app->selection->hasSelection());
+    EXPECT_EQ(shownText(), "Please select a material to edit.");
 }
 
 TEST_F(MaterialEditPage, RecordsOneUndoStepForARunOfEditsFromOneControl)

@@ -577,6 +577,29 @@ TEST_F(ScenePage, MovedPartsKeepTheirOrderAndComeBackWithOneUndo)
     EXPECT_EQ(node("Lid")->parent, node("Box"));
 }
 
+TEST_F(ScenePage, AddToGroupStartsOnModelsWithTheRowsDownToThePartsGroupOpen)
+{
+    open(assembly);
+    tree.clearSelection();
+    row("M6_Bolt_2")->setSelected(true);
+    row("Bolt")->setSelected(true);
+    QStringList chosen;
+    QStringList opened;
+    app.shell.onNextDialog([&](QDialog& dialog) {
+        QTreeWidget& groups = *dynamic_cast<LumAddToGroupDialog&>(dialog).tree();
+        for (const QTreeWidgetItem* item : groups.selectedItems())
+            chosen.append(item->text(0));
+        for (QTreeWidgetItemIterator item(&groups); *item; ++item)
+            if ((*item)->isExpanded())
+                opened.append((*item)->text(0));
+        return int(QDialog::Rejected);
+    });
+    page.addToGroup();
+    EXPECT_EQ(chosen, QStringList({"Models"}));
+    // The parts are in Screws: the rows above it are open, and the rest stays closed.
+    EXPECT_EQ(opened, QStringList({"Models", "model", "Engine"}));
+}
+
 TEST_F(ScenePage, AddToGroupTakesNestedRowsAlongWithTheirGroup)
 {
     open(assembly);

@@ -121,6 +121,11 @@ void LumMainWindow::saveBundle()
             tr("%1 could not be written.\nPlease check the folder's permissions and free space.").arg(package));
     }
     render_.setPaused(wasPaused);
+    if (written) {
+        // The view tells of the finished package as of a finished render or screenshot.
+        context_.popupMessage = tr("Saved package to %1").arg(QDir::toNativeSeparators(package));
+        render_.notifyUpdateDisplay();
+    }
 }
 
 bool LumMainWindow::confirmPackageContents(const QStringList& files, const QStringList& missing)

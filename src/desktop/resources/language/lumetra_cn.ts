@@ -4076,6 +4076,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>截图已保存到 %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>场景包已保存到 %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>颜色</translation>
     </message>

@@ -4076,6 +4076,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <translation>Snímek obrazovky uložen do %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>Balíček uložen do %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Barva</translation>
     </message>

@@ -4076,6 +4076,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <translation>Screenshot gespeichert unter %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>Paket gespeichert unter %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>

@@ -4076,6 +4076,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <translation>Captura guardada en %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>Paquete guardado en %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Color</translation>
     </message>

@@ -4076,6 +4076,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <translation>Capture d&apos;écran enregistrée dans %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>Paquet enregistré dans %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>

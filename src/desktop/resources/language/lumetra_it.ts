@@ -4076,6 +4076,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <translation>Screenshot salvato in %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>Pacchetto salvato in %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Colore</translation>
     </message>

@@ -4076,6 +4076,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>スクリーンショットを %1 に保存しました</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>パッケージを %1 に保存しました</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>カラー</translation>
     </message>

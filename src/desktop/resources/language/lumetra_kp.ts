@@ -4076,6 +4076,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>스크린샷을 %1에 저장했습니다</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>패키지를 %1에 저장했습니다</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>색상</translation>
     </message>

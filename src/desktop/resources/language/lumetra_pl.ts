@@ -4076,6 +4076,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <translation>Zapisano zrzut w %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>Zapisano pakiet w %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Kolor</translation>
     </message>

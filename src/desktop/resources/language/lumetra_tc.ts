@@ -4076,6 +4076,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>擷圖已儲存至 %1</translation>
     </message>
     <message>
+        <source>Saved package to %1</source>
+        <translation>場景包已儲存至 %1</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>顏色</translation>
     </message>
