@@ -76,9 +76,7 @@ QIcon proceduralIcon(const QString& shader)
 
 QString imageDialogFilter(const QString& filter)
 {
-    QStringList patterns = filter.split(';', Qt::SkipEmptyParts);
-    patterns.removeDuplicates();
-    return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" + patterns.join(' ') + ")";
+    return LumShell::filterOf(QCoreApplication::translate("LumMaterialEditPage", "Images"), filter);
 }
 
 QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size, bool fromDisk)
