@@ -38,6 +38,7 @@ QStringList ScriptedShell::chooseFiles(QFileDialog& dialog)
     fileDialogFolders.append(dialog.directory().absolutePath());
     const QFileInfo offered(dialog.selectedFiles().value(0));
     fileDialogNames.append(offered.isDir() ? QString() : offered.fileName());
+    fileDialogFilters.append(dialog.selectedNameFilter());
     return choices_.isEmpty() ? QStringList() : choices_.takeFirst();
 }
 

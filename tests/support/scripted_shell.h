@@ -37,6 +37,8 @@ public:
     QStringList fileDialogs;
     QStringList fileDialogFolders;
     QStringList fileDialogNames;
+    /// The filter that each file dialog showed first.
+    QStringList fileDialogFilters;
     QList<QUrl> openedUrls;
     /// Files and pages are also handed to the desktop's opener, as for the user.
     bool opensForReal = false;

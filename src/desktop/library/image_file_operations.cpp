@@ -70,7 +70,7 @@ bool LumImageLibrary::importItems(QWidget* parent, QStringList& files, LumLibrar
     LumContext* context = LumContext::instance();
     if (files.isEmpty())
         files = LumShell::openFiles(nullptr, tr("Select files to import"), context->configuration->lastOpenFolder,
-                                    nameFilter_);
+                                    LumShell::filterOf(tr("Images"), nameFilter_));
     if (files.isEmpty())
         return false;
     if (rootFolders().isEmpty()) {

@@ -396,7 +396,11 @@ LumMaterialEditPage::KeysPlace LumMaterialEditPage::keysPlace() const
 
 void LumMaterialEditPage::giveKeysBack(const KeysPlace& place)
 {
-    if (!place.control || place.index < 0 || !container_ || window()->focusWidget() == place.control)
+    if (!place.control || place.index < 0 || !container_)
+        return;
+    // While another window, such as a file dialog, has the keyboard, the former control is still the one that would
+    // get it back, though the page it lies on is gone.
+    if (window()->focusWidget() == place.control && container_->isAncestorOf(place.control))
         return;
     const QList<QWidget*> controls = container_->findChildren<QWidget*>();
     if (place.index >= controls.size())

@@ -14,6 +14,7 @@
 #include "desktop/widgets/color_widget.h"
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/light_intensity_widget.h"
 #include "desktop/widgets/parameter_hints.h"
 #include "desktop/widgets/path_edits.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -157,14 +157,7 @@ void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
     }
     layout->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameStyle(0);
-    scroll->setWidget(column);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    LumLayout::scrolling(this, column);
 }
 
 void LumMaterialPropertiesWidget::addGroup(QVBoxLayout* column, int group, const std::vector<Tabled>& main)

@@ -16,6 +16,7 @@
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/layout.h"
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
@@ -41,12 +42,7 @@ namespace {
 /// room above the tool bar.
 QScrollArea* scrolling(QWidget* page)
 {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameStyle(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(page);
-    return scroll;
+    return LumLayout::downward(page);
 }
 
 enum Slot { ColorSlot, SpecularSlot, BumpSlot, OpacitySlot, SlotCount };
@@ -76,9 +72,7 @@ QIcon proceduralIcon(const QString& shader)
 
 QString imageDialogFilter(const QString& filter)
 {
-    QStringList patterns = filter.split(';', Qt::SkipEmptyParts);
-    patterns.removeDuplicates();
-    return QCoreApplication::translate("LumMaterialEditPage", "Images") + " (" + patterns.join(' ') + ")";
+    return LumShell::filterOf(QCoreApplication::translate("LumMaterialEditPage", "Images"), filter);
 }
 
 QPixmap thumbnailOf(LumContext* context, const QString& file, QSize size, bool fromDisk)

@@ -56,7 +56,9 @@ LumProjectWindow::LumProjectWindow(LumContext* context, QWidget* parent)
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
-    holder->setMinimumWidth(350);
+    // At least 350 pixels, and wider where a page needs it, as some do in languages of long words.
+    constexpr int leastWidth = 350;
+    layout->addItem(new QSpacerItem(leastWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     setWidget(holder);
 
     connect(materialPage_, &LumMaterialEditPage::showPage, this, &LumProjectWindow::showMaterialPage);

@@ -18,6 +18,29 @@
 namespace LumLayout {
 namespace {
 
+/// Scrolls only up and down, so it asks for the least width of its content beside its scroll bar: no control of the
+/// content lies under the bar, in a language of long words too.
+class DownwardScroll final : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (const QWidget* content = widget())
+            least.setWidth(content->minimumSizeHint().width() + 2 * frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+        return least;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Content that is laid out anew may need another width.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 template <class Layout>
 Layout* makeLayout(Metrics metrics)
 {
@@ -122,16 +145,21 @@ QWidget* panel(QLayout* layout)
     return widget;
 }
 
-void scrolling(QWidget* page, QWidget* content)
+QScrollArea* downward(QWidget* content)
 {
-    auto* scroll = new QScrollArea;
+    auto* scroll = new DownwardScroll;
     scroll->setFrameStyle(0);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
+    return scroll;
+}
+
+void scrolling(QWidget* page, QWidget* content)
+{
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(downward(content));
 }
 
 void fitPageList(QListWidget* list, int narrowest)

@@ -7,6 +7,7 @@
 
 class QGroupBox;
 class QListWidget;
+class QScrollArea;
 
 /// Layouts written the way they look:
 ///
@@ -58,7 +59,11 @@ QGroupBox* group(const QString& title, QLayout* layout);
 /// A plain widget that holds the layout, so that all of it can be hidden or disabled at once.
 QWidget* panel(QLayout* layout);
 
-/// Fills the page with a frameless scroll area around the content, which keeps to the page's width.
+/// A frameless scroll area around the content that scrolls only up and down: it is as wide as the content needs
+/// beside its scroll bar.
+QScrollArea* downward(QWidget* content);
+
+/// Fills the page with a `downward` scroll area around the content.
 void scrolling(QWidget* page, QWidget* content);
 
 /// Gives the list that chooses a dialog's pages the width of its widest entry, and no less than `narrowest`, so

@@ -599,6 +599,13 @@ QString LumShell::chooseFolder(QWidget* parent, const QString& title, const QStr
     return choose(QFileDialog::Directory, parent, title, start, {}).value(0);
 }
 
+QString LumShell::filterOf(const QString& name, const QString& patterns)
+{
+    QStringList list = patterns.split(QRegularExpression(QStringLiteral("[; ]+")), Qt::SkipEmptyParts);
+    list.removeDuplicates();
+    return name + " (" + list.join(' ') + ")";
+}
+
 void restartApplication(const QString& argument)
 {
     LumShell::instance().startDetached(QCoreApplication::applicationFilePath(),

@@ -87,6 +87,8 @@ public:
     static QString saveFile(QWidget* parent, const QString& title, const QString& start, const QString& filters = {},
                             QString* selectedFilter = nullptr);
     static QString chooseFolder(QWidget* parent, const QString& title, const QString& start);
+    /// One filter that offers all of `patterns` (joined by ";" or by spaces) at once, under `name`.
+    static QString filterOf(const QString& name, const QString& patterns);
 
 private:
     /// What could not be opened, for the words that say why.

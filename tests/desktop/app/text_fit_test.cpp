@@ -45,12 +45,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -851,6 +853,75 @@ TEST(VRWizardTextFit, EveryPageShowsItsTextsWholeInEveryLanguage)
         }
     }
     QSettings().remove("LumVRWizard.geometry");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+/// Controls of a scroll area that scrolls only up and down which reach under its scroll bar or beyond its edge.
+QStringList controlsUnderScrollBars(QWidget* root)
+{
+    QStringList faults;
+    for (const QScrollArea* scroll : root->findChildren<QScrollArea*>()) {
+        if (!scroll->isVisible() || !scroll->widget() || scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            continue;
+        const QWidget* viewport = scroll->viewport();
+        for (const QWidget* control : scroll->widget()->findChildren<QWidget*>()) {
+            const bool leaf =
+                std::ranges::none_of(control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), &QWidget::isVisible);
+            if (!control->isVisible() || control->isWindow() || !leaf || qobject_cast<const QScrollBar*>(control))
+                continue;
+            const int right = control->mapTo(viewport, QPoint(control->width(), 0)).x();
+            if (right > viewport->width())
+                faults += QString("%1 reaches to %2 in a scroll area that shows %3 px")
+                              .arg(describe(control, textOf(control)))
+                              .arg(right)
+                              .arg(viewport->width());
+        }
+    }
+    return faults;
+}
+
+TEST(ProjectWindowTextFit, NoPageHidesAControlUnderItsScrollBarInAnyLanguageAtThePanelsNarrowestWidth)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    QStringList faults;
+    for (const LumLanguage& language : lumLanguages()) {
+        const Catalogues catalogues(language);
+        ASSERT_TRUE(catalogues.loaded) << language.key.toStdString();
+        QMainWindow main;
+        main.setCentralWidget(new QWidget);
+        main.resize(1366, 700);
+        auto& window = *new LumProjectWindow(&app.context, &main);
+        main.addDockWidget(Qt::LeftDockWidgetArea, &window);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        emit app->sceneUpdated();
+        auto* materials = window.findChild<LumMaterialEditPage*>();
+        materials->editMaterial(zev_material_find(*app.api().scene(), "left", zevMaterial::InProject)->id, 11);
+        // The panel as narrow as the user can make it.
+        main.resizeDocks({&window}, {1}, Qt::Horizontal);
+        QTabWidget* pages = window.tabs();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            settle();
+            // The tabs within the page, such as the material's, one after another.
+            QTabWidget* inner = nullptr;
+            for (QTabWidget* tabs : pages->widget(page)->findChildren<QTabWidget*>())
+                if (!inner && tabs->isVisible())
+                    inner = tabs;
+            for (int tab = 0; tab < (inner ? inner->count() : 1); ++tab) {
+                QString where = pages->tabText(page);
+                if (inner) {
+                    inner->setCurrentIndex(tab);
+                    where += " > " + inner->tabText(tab);
+                }
+                settle();
+                for (const QString& fault : controlsUnderScrollBars(pages->widget(page)))
+                    faults +=
+                        QString("%1: %2 (panel %3 px): %4").arg(language.key, where).arg(window.width()).arg(fault);
+            }
+        }
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

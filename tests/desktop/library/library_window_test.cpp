@@ -637,6 +637,29 @@ TEST(LibraryImport, ClashesAreSettledWithoutLosingAFile)
     EXPECT_EQ(app.shell.shown.size(), questions);
 }
 
+TEST(LibraryImport, TheFileDialogListsPicturesOfEveryKindTheLibraryHoldsAtOnce)
+{
+    TestApplication app;
+    ASSERT_TRUE(app.open());
+    const Libraries libraries(app.context);
+    writePng("New/photo.png");
+    writeHdr("New/sky.hdr", {4, 2});
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save("New/wood.jpg", "JPG"));
+
+    for (LumImageLibrary* library : {app.context.textureLibrary, app.context.environmentLibrary}) {
+        QStringList files;
+        EXPECT_FALSE(library->importItems(nullptr, files, nullptr));
+        const QString filter = app.shell.fileDialogFilters.value(0);
+        app.shell.fileDialogFilters.clear();
+        // "Name (patterns)" or the patterns alone.
+        const qsizetype open = filter.indexOf('(');
+        const QStringList patterns =
+            (open < 0 ? filter : filter.mid(open + 1).chopped(1)).split(' ', Qt::SkipEmptyParts);
+        const QStringList listed = QDir("New").entryList(patterns, QDir::Files, QDir::Name);
+        EXPECT_EQ(listed, QStringList({"photo.png", "sky.hdr", "wood.jpg"})) << filter.toStdString();
+    }
+}
+
 TEST(LibraryPage, DoubleClickOnAnEnvironmentUsesItWithUndo)
 {
     TestApplication app;

@@ -30,6 +30,7 @@
 #include "desktop/widgets/sliders.h"
 #include "desktop/widgets/texture_button.h"
 #include "engine_api/api.h"
+#include "support/active_window.h"
 #include "support/test_application.h"
 #include "support/test_session.h"
 
@@ -581,6 +582,41 @@ TEST_F(MaterialEditPage, CheckingAnEmptySlotOrLabelAsksForOnePictureAndACancelLe
         ASSERT_TRUE(check());
         EXPECT_TRUE(check()->isChecked()) << "chosen";
     }
+}
+
+TEST_F(MaterialEditPage, AfterATextureIsChosenByTheTextureTypeTheKeysStayWithThatList)
+{
+    const QString file = picture("chosen.png", 8, 8);
+    page.editMaterial(idOf("paint"), 13);
+    ASSERT_TRUE(showActive(page));
+    page.tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    // The colour slot's list of texture types, as the page is now.
+    const auto typeList = [&] {
+        LumMaterialMapPage* map = mapPage(&app->materialManager->colorLayer);
+        return map ? map->findChild<QComboBox*>() : nullptr;
+    };
+    ASSERT_TRUE(typeList());
+    typeList()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(typeList()->hasFocus());
+
+    // The file dialog takes the keyboard while it is open, and the page's window has it back once the dialog closes.
+    app.shell.chooseNext({file});
+    QWidget dialog;
+    ASSERT_TRUE(showActive(dialog));
+    // As the list's popup does when the user picks the row.
+    const int row = typeList()->findText("Texture Map");
+    typeList()->setCurrentIndex(row);
+    emit typeList()->activated(row);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog.hide();
+    ASSERT_TRUE(showActive(page));
+    ASSERT_EQ(app.shell.fileDialogs.join(", "), "Open Texture");
+    ASSERT_TRUE(typeList());
+    EXPECT_EQ(typeList()->currentText(), "Texture Map");
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, typeList()) << (focus ? focus->metaObject()->className() : "nothing");
 }
 
 TEST_F(MaterialEditPage, ReloadShowsTheTextureAsItIsNowOnDisk)

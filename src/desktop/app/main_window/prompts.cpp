@@ -63,9 +63,7 @@ QString LumPrompts::sceneOrModelFile(QWidget* parent, const QString& title, QStr
 
 QString LumPrompts::imageFile(QWidget* parent, const QString& title, QString& folder, const QString& patterns)
 {
-    QStringList list = patterns.split(';', Qt::SkipEmptyParts);
-    list.removeDuplicates();
-    return existingFile(parent, title, folder, {tr("Images") + " (" + list.join(' ') + ")"});
+    return existingFile(parent, title, folder, {LumShell::filterOf(tr("Images"), patterns)});
 }
 
 QString LumPrompts::fileToWrite(QWidget* parent, const QString& title, QString& folder, const QString& filter,

@@ -2857,6 +2857,10 @@ Please check permissions.</source>
         <translation>选择要导入的文件</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>根文件夹</translation>
     </message>

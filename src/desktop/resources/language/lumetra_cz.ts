@@ -2857,6 +2857,10 @@ Zkontrolujte prosím oprávnění.</translation>
         <translation>Vyberte soubory k importu</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>Kořenová složka</translation>
     </message>

@@ -2857,6 +2857,10 @@ Bitte prüfen Sie die Zugriffsrechte.</translation>
         <translation>Zu importierende Dateien wählen</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>Stammordner</translation>
     </message>

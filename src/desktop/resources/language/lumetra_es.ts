@@ -2857,6 +2857,10 @@ Compruebe los permisos.</translation>
         <translation>Seleccione los archivos que importar</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>Carpeta raíz</translation>
     </message>

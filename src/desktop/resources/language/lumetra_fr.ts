@@ -2857,6 +2857,10 @@ Veuillez vérifier les autorisations.</translation>
         <translation>Sélectionnez les fichiers à importer</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>Dossier racine</translation>
     </message>

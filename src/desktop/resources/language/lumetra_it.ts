@@ -2857,6 +2857,10 @@ Verificare i permessi.</translation>
         <translation>Seleziona i file da importare</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>Cartella principale</translation>
     </message>

@@ -2857,6 +2857,10 @@ Please check permissions.</source>
         <translation>インポートするファイルを選択</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>ルート フォルダー</translation>
     </message>

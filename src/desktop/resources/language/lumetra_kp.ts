@@ -2857,6 +2857,10 @@ Please check permissions.</source>
         <translation>가져올 파일 선택</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>루트 폴더</translation>
     </message>

@@ -2857,6 +2857,10 @@ Sprawdź uprawnienia.</translation>
         <translation>Wybierz pliki do importu</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>Folder główny</translation>
     </message>

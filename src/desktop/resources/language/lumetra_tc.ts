@@ -2857,6 +2857,10 @@ Please check permissions.</source>
         <translation>選取要匯入的檔案</translation>
     </message>
     <message>
+        <source>Images</source>
+        <translation>影像</translation>
+    </message>
+    <message>
         <source>Root folder</source>
         <translation>根資料夾</translation>
     </message>
