@@ -39,6 +39,8 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDockWidget>
+#include <QFileDialog>
 #include <QGesture>
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
@@ -289,6 +291,32 @@ TEST_F(RealtimeView, TheDoneBarRisesAboveAWindowOfTheProgramOverTheFootOfTheView
     realtime.clearClickMode();
 }
 
+/// The window of its own in which the view shows `text` above the windows that lie over it; null where none shows it.
+QLabel* messageWindowShowing(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(window); label && label->isVisible() && label->text() == text)
+            return label;
+    return nullptr;
+}
+
+/// The view's message is drawn again and again, as a view that refines its picture draws it.
+QLabel* messageWindowAfterRepaint(QWidget& surface, const QString& text)
+{
+    surface.update();
+    QCoreApplication::processEvents();
+    return messageWindowShowing(text);
+}
+
+/// A floating window of the program, such as the Library, over the given part of the screen.
+void floatOver(QDockWidget& window, const QRect& place)
+{
+    window.setFloating(true);
+    window.setGeometry(place);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
 TEST_F(RealtimeView, AMessageThatTheWindowsOverTheViewLeaveNoRoomForShowsWholeAboveThemAtTheViewsCorner)
 {
     show();
@@ -296,25 +324,15 @@ TEST_F(RealtimeView, AMessageThatTheWindowsOverTheViewLeaveNoRoomForShowsWholeAb
     app->popupMessage.clear();
     app->popupDuration = 600'000;
     QWidget& surface = *view->viewport();
-    const auto messageWindow = [&]() -> QLabel* {
-        surface.update();
-        QCoreApplication::processEvents();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* label = qobject_cast<QLabel*>(window);
-                label && label->isVisible() && label->text() == "Added to the queue")
-                return label;
-        return nullptr;
-    };
-    // Render options, a dialog of the program, over all of the view but a strip on either side, too narrow for the
-    // message's words.
-    QDialog options(widget.get());
-    options.setGeometry(QRect(surface.mapToGlobal(QPoint(48, 0)), QSize(surface.width() - 96, surface.height())));
-    options.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    const QString text = "Added to the queue";
+    // The floating Library over all of the view but a strip on either side, too narrow for the message's words.
+    QDockWidget library("Library", widget.get());
+    floatOver(library, QRect(surface.mapToGlobal(QPoint(48, 0)), QSize(surface.width() - 96, surface.height())));
 
-    app->popupMessage = "Added to the queue";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messageWindow(); }, 5000)) << "the message is nowhere in sight";
-    const QLabel& shown = *messageWindow();
+    app->popupMessage = text;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messageWindowAfterRepaint(surface, text); }, 5000))
+        << "the message is nowhere in sight";
+    const QLabel& shown = *messageWindowShowing(text);
     EXPECT_EQ(shown.windowType(), Qt::ToolTip) << "it stays above the program's windows";
     const QRect placed = shown.frameGeometry(), corner(surface.mapToGlobal(QPoint(0, 0)), surface.size());
     EXPECT_TRUE(corner.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
@@ -322,10 +340,68 @@ TEST_F(RealtimeView, AMessageThatTheWindowsOverTheViewLeaveNoRoomForShowsWholeAb
     EXPECT_EQ(placed.right(), corner.right());
     EXPECT_GT(placed.bottom(), corner.bottom() - 20);
 
-    // With the dialog gone the view shows the message itself.
-    options.hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !messageWindow(); }, 5000));
+    // With the window gone the view shows the message itself.
+    library.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messageWindowAfterRepaint(surface, text); }, 5000));
     app->popupMessage.clear();
+}
+
+TEST_F(RealtimeView, AMessageAboveTheWindowsOverTheViewNeverCoversADialogAndWaitsWhereTheDialogsLeaveItNoPlace)
+{
+    show();
+    widget->resize(800, 450);
+    app->popupMessage.clear();
+    app->popupDuration = 300;
+    QWidget& surface = *view->viewport();
+    const QRect viewOnScreen(surface.mapToGlobal(QPoint(0, 0)), surface.size());
+    const QString text = "Render queue done. Results saved: 2 of 2";
+    QDockWidget library("Library", widget.get());
+    floatOver(library, viewOnScreen);
+    const auto inSight = [&] { return messageWindowAfterRepaint(surface, text); };
+
+    // Render options over the view's bottom right corner: the message lies over the Library beside it.
+    QDialog options(widget.get());
+    options.setWindowTitle("Render options");
+    options.setGeometry(QRect(viewOnScreen.center(), viewOnScreen.bottomRight()));
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    app->popupMessage = text;
+    ASSERT_TRUE(QTest::qWaitFor(inSight, 5000)) << "the message is nowhere in sight";
+    const QRect beside = inSight()->frameGeometry();
+    EXPECT_TRUE(viewOnScreen.contains(beside)) << beside.x() << "," << beside.y();
+    EXPECT_FALSE(beside.intersects(options.frameGeometry()))
+        << beside.x() << "," << beside.y() << " " << beside.width() << "x" << beside.height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->popupMessage.isEmpty(); }, 5000));
+
+    // Render options over all of the view but strips too narrow for it: the message waits, its time not running,
+    // and shows once the dialog has gone.
+    options.setGeometry(viewOnScreen.adjusted(48, 0, -48, 0));
+    app->popupMessage = text;
+    bool overOptions = false;
+    for (QDeadlineTimer waited(1000); !waited.hasExpired(); QTest::qWait(50))
+        overOptions = overOptions || inSight();
+    EXPECT_FALSE(overOptions) << "the message lay over Render options";
+    EXPECT_EQ(app->popupMessage, text) << "its time ran out while it could not be seen";
+    options.hide();
+    EXPECT_TRUE(QTest::qWaitFor(inSight, 5000)) << "the message did not come once the dialog had gone";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->popupMessage.isEmpty(); }, 5000));
+
+    // A file dialog that opens over the view while the message shows: the message goes from above it at once,
+    // though the view draws nothing new meanwhile.
+    app->popupDuration = 600'000;
+    app->popupMessage = text;
+    ASSERT_TRUE(QTest::qWaitFor(inSight, 5000)) << "the message is nowhere in sight";
+    QFileDialog saveAs(widget.get(), "Save ZSN file as");
+    saveAs.setOption(QFileDialog::DontUseNativeDialog);
+    saveAs.setWindowModality(Qt::ApplicationModal);
+    saveAs.setGeometry(viewOnScreen);
+    saveAs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&saveAs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messageWindowShowing(text); }, 2000))
+        << "the message lies over the file dialog";
+    saveAs.hide();
+    app->popupMessage.clear();
+    inSight();
 }
 
 TEST_F(RealtimeView, TheDoneBarGoesBesideWindowsThatCoverTheWholeColumnAboveIt)

@@ -1,6 +1,7 @@
 #include "desktop/realtime/overlay/captions.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextOption>
@@ -156,7 +157,11 @@ void drawBoxedText(QPainter& painter, const QRect& box, const QString& text)
 
 } // namespace
 
-QList<QRect> LumCaptions::coveredParts(const QWidget& view, bool modalToo)
+namespace {
+
+/// The parts of the view that the program's other windows for which `counts` holds lie over.
+template <typename Counts>
+QList<QRect> partsUnder(const QWidget& view, Counts counts)
 {
     QList<QRect> parts;
     const QRect whole = view.rect();
@@ -164,13 +169,28 @@ QList<QRect> LumCaptions::coveredParts(const QWidget& view, bool modalToo)
         // The panels that the view itself shows are windows of their own too, embedded in its scene.
         if (window == view.window() || !window->isVisible() || window->isMinimized() ||
             window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup || window->graphicsProxyWidget() ||
-            (!modalToo && window->isModal()))
+            !counts(*window))
             continue;
         const QRect frame = window->frameGeometry();
         if (const QRect part = QRect(view.mapFromGlobal(frame.topLeft()), frame.size()) & whole; !part.isEmpty())
             parts += part;
     }
     return parts;
+}
+
+} // namespace
+
+QList<QRect> LumCaptions::coveredParts(const QWidget& view, bool modalToo)
+{
+    return partsUnder(view, [&](const QWidget& window) { return modalToo || !window.isModal(); });
+}
+
+QList<QRect> LumCaptions::dialogParts(const QWidget& view)
+{
+    return partsUnder(view, [](const QWidget& window) {
+        const auto* dock = qobject_cast<const QDockWidget*>(&window);
+        return !dock || !dock->isFloating();
+    });
 }
 
 namespace {
@@ -187,6 +207,31 @@ int narrowestBox(const QFontMetrics& metrics, const QString& text, int viewWidth
     return std::min(viewWidth, std::max(longestPiece + padding.width(), viewWidth / 3));
 }
 
+/// The first of the boxes that `boxOf` gives for a width, from the view's own down to `narrowest` through the widths
+/// of the room beside each covered part, that lies clear of them where it is or moved clear of them.
+template <typename BoxOf>
+std::optional<QRect> firstClearBox(BoxOf boxOf, int narrowest, const QList<QRect>& covered, QSize view)
+{
+    QList<int> widths{view.width()};
+    for (const QRect& part : covered)
+        widths << part.left() - 2 * gap << view.width() - part.right() - 1 - 2 * gap;
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    for (const int width : widths) {
+        if (width < narrowest)
+            break;
+        if (const std::optional<QRect> clear = clearPlace(boxOf(width), covered, view))
+            return clear;
+    }
+    return std::nullopt;
+}
+
+constexpr int popupPointSize = 10, popupBottomGap = 5;
+
+QRect atPopupCorner(QSize size, QSize view)
+{
+    return QRect(QPoint(view.width() - size.width(), view.height() - size.height() - popupBottomGap), size);
+}
+
 /// Where a text goes, and whether it lies there whole in sight.
 struct TextPlace {
     QRect box;
@@ -201,31 +246,21 @@ template <typename Place>
 TextPlace placeText(QPainter& painter, const QString& text, int pointSize, QSize view, const QList<QRect>& covered,
                     Place placed)
 {
-    QList<int> widths{view.width()};
-    for (const QRect& part : covered)
-        widths << part.left() - 2 * gap << view.width() - part.right() - 1 - 2 * gap;
-    std::sort(widths.begin(), widths.end(), std::greater<>());
     const QRect first = placed(prepareText(painter, text, pointSize, QSize(view.width(), view.height())));
     const int narrowest = narrowestBox(painter.fontMetrics(), text, view.width());
-    for (const int width : widths) {
-        if (width < narrowest)
-            break;
-        const QRect box = placed(prepareText(painter, text, pointSize, QSize(width, view.height())));
-        if (const std::optional<QRect> clear = clearPlace(box, covered, view))
-            return {*clear};
-    }
+    if (const std::optional<QRect> clear = firstClearBox(
+            [&](int width) { return placed(prepareText(painter, text, pointSize, QSize(width, view.height()))); },
+            narrowest, covered, view))
+        return {*clear};
     // The font is the same for every width.
     const QRect least = leastCovered(first, covered, view);
     return {least, coveredArea(least, covered) == 0};
 }
 
-constexpr int popupPointSize = 10, popupBottomGap = 5;
-
 TextPlace placePopupMessage(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered)
 {
-    return placeText(painter, text, popupPointSize, view, covered, [&](QSize size) {
-        return QRect(QPoint(view.width() - size.width(), view.height() - size.height() - popupBottomGap), size);
-    });
+    return placeText(painter, text, popupPointSize, view, covered,
+                     [&](QSize size) { return atPopupCorner(size, view); });
 }
 
 } // namespace
@@ -260,9 +295,12 @@ QFont LumCaptions::popupMessageFont(QFont font)
     return font;
 }
 
-int LumCaptions::popupMessageBottomGap()
+std::optional<QRect> LumCaptions::popupPlaceClearOf(const std::function<QSize(int)>& sizeFor,
+                                                    const QFontMetrics& metrics, const QString& text,
+                                                    const QList<QRect>& covered, QSize view)
 {
-    return popupBottomGap;
+    return firstClearBox([&](int width) { return atPopupCorner(sizeFor(width), view); },
+                         narrowestBox(metrics, text, view.width()), covered, view);
 }
 
 void LumCaptions::drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows)

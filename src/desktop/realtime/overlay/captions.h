@@ -5,6 +5,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+class QFontMetrics;
 class QPainter;
 class QWidget;
 
@@ -14,6 +18,10 @@ namespace LumCaptions {
 /// The parts of the view, in its pixels, that the program's other windows lie over; without `modalToo`, those of the
 /// windows that hold the whole program until they close, such as a question or a file dialog, do not count.
 QList<QRect> coveredParts(const QWidget& view, bool modalToo = true);
+
+/// The parts of the view that the program's dialogs and boxes lie over: every other window but a floating one, such
+/// as the Library or the Project window.
+QList<QRect> dialogParts(const QWidget& view);
 
 /// The box where it is, or lifted clear of the covered parts; where they cover the column above it, moved beside one
 /// of them and lifted or lowered there, or lowered where it is, at the nearest such place within a view of that size;
@@ -33,9 +41,14 @@ void drawPopupMessage(QPainter& painter, QSize view, const QString& text, const 
 /// Whether `drawPopupMessage` finds a place in the view where the covered parts leave the whole message in sight.
 bool popupMessageInSight(QPainter& painter, QSize view, const QString& text, const QList<QRect>& covered);
 
-/// The font of a popup message, and the pixels between it and the foot of the view.
+/// The font of a popup message.
 QFont popupMessageFont(QFont font);
-int popupMessageBottomGap();
+
+/// Where a popup message's box lies whole clear of the covered parts: at the bottom right, or moved clear of them as
+/// the drawn message is, `sizeFor` giving the box's size for the widest it may be; nothing where the view has no
+/// such place.
+std::optional<QRect> popupPlaceClearOf(const std::function<QSize(int)>& sizeFor, const QFontMetrics& metrics,
+                                       const QString& text, const QList<QRect>& covered, QSize view);
 
 /// Labels and their values, at the top left.
 void drawTable(QPainter& painter, const QList<std::pair<QString, QString>>& rows);

@@ -196,10 +196,16 @@ void LumRealtimeOverlay::drawPopupMessage(QPainter& painter, const QList<QRect>&
     popupOutOfView_.clear();
     if (context_.popupMessage.isEmpty())
         return;
-    if (LumCaptions::popupMessageInSight(painter, size_, context_.popupMessage, covered))
-        LumCaptions::drawPopupMessage(painter, size_, context_.popupMessage, covered);
-    else
+    if (!LumCaptions::popupMessageInSight(painter, size_, context_.popupMessage, covered)) {
         popupOutOfView_ = context_.popupMessage;
+        return;
+    }
+    LumCaptions::drawPopupMessage(painter, size_, context_.popupMessage, covered);
+    startPopupTime();
+}
+
+void LumRealtimeOverlay::startPopupTime()
+{
     if (!popupTimer_.isActive())
         popupTimer_.start(context_.popupDuration);
 }

@@ -39,6 +39,9 @@ public:
     /// The popup message that the last `paint` left out because the covered parts leave it no place in the view where
     /// it shows whole; empty when there is none or it was drawn.
     const QString& popupMessageOutOfView() const { return popupOutOfView_; }
+    /// The popup message has come in sight, in the view or in a window of its own: its time starts, unless it runs
+    /// already. A message that has no place in sight waits for one, its time not running.
+    void startPopupTime();
 
     /// Both tell whether they have used the event up.
     bool mousePressed(const LumMouse& mouse);

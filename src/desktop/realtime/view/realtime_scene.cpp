@@ -9,6 +9,7 @@
 #include "desktop/realtime/panels/welcome_widget.h"
 #include "desktop/realtime/realtime_context.h"
 
+#include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneEvent>
 #include <QGraphicsView>
@@ -255,6 +256,7 @@ void LumRealtimeScene::showMessageOverWindows(const QString& message)
     if (message.isEmpty() || !view || !view->isVisible()) {
         if (messageOverWindows_)
             messageOverWindows_->hide();
+        qApp->removeEventFilter(this);
         return;
     }
     if (!messageOverWindows_) {
@@ -264,21 +266,44 @@ void LumRealtimeScene::showMessageOverWindows(const QString& message)
         messageOverWindows_->setAttribute(Qt::WA_TransparentForMouseEvents);
         messageOverWindows_->setObjectName("messageOverWindows");
         messageOverWindows_->setAlignment(Qt::AlignCenter);
-        messageOverWindows_->setWordWrap(true);
         messageOverWindows_->setMargin(4);
         messageOverWindows_->setStyleSheet(
             "QLabel { color: rgb(10, 10, 10); background: rgb(200, 200, 200); border: 1px solid rgb(50, 50, 50); }");
     }
+    // A window of the program that opens, moves or closes while the message waits or shows may take its place or
+    // give it one.
+    qApp->installEventFilter(this);
     QLabel& label = *messageOverWindows_;
     label.setFont(LumCaptions::popupMessageFont(view->font()));
     label.setText(message);
-    label.setMaximumWidth(view->width());
-    label.adjustSize();
-    const QPoint corner =
-        view->mapToGlobal(QPoint(view->width(), view->height() - LumCaptions::popupMessageBottomGap()));
-    label.move(corner - QPoint(label.width(), label.height()));
+    label.setWordWrap(false);
+    const QSize line = label.sizeHint();
+    label.setWordWrap(true);
+    const auto sizeFor = [&](int width) {
+        return line.width() <= width ? line : QSize(width, label.heightForWidth(width));
+    };
+    // It lies over the floating windows, never over a dialog or a box, whose controls it would hide; where they
+    // leave it no place over the view, it waits for one.
+    const std::optional<QRect> place = LumCaptions::popupPlaceClearOf(sizeFor, label.fontMetrics(), message,
+                                                                      LumCaptions::dialogParts(*view), view->size());
+    if (!place) {
+        label.hide();
+        return;
+    }
+    label.setGeometry(QRect(view->mapToGlobal(place->topLeft()), place->size()));
     label.show();
     label.raise();
+    overlay_.startPopupTime();
+}
+
+bool LumRealtimeScene::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool placed = type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize;
+    if (placed && watched->isWidgetType() && watched != messageOverWindows_ &&
+        static_cast<QWidget*>(watched)->isWindow())
+        update();
+    return QGraphicsScene::eventFilter(watched, event);
 }
 
 QList<QRect> LumRealtimeScene::captionsKeepClearOf() const

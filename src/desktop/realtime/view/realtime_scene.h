@@ -42,13 +42,17 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF&) override;
     void drawForeground(QPainter* painter, const QRectF&) override;
+    /// While a message shows or waits over the windows: the view is drawn again when a window of the program
+    /// opens, closes, moves or changes its size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Accepts an event that no panel has taken; true when there is a scene for it to act on.
     bool claim(QEvent& event) const;
     void placePanels();
     /// Shows a message that the windows over the view leave no place in it for in a window of its own, above them at
-    /// the view's bottom right corner, where the view would show it; hides that window for an empty one.
+    /// the view's bottom right corner, where the view would show it, or moved over the view clear of the dialogs
+    /// there; hides that window for an empty one, or while the dialogs leave it no such place.
     void showMessageOverWindows(const QString& message);
 
     LumContext& context_;
