@@ -72,19 +72,32 @@ bool zevFile_driver::save_images()
     return true;
 }
 
+std::vector<float> zevFile_driver::straight_row(int y) const
+{
+    const float* const first = frame_.pixel(0, y);
+    std::vector<float> row(first, first + size_t(frame_.width()) * frame_.channels());
+    // Four free floats are a render layer, whose fourth is its alpha too.
+    const bool holds_alpha = frame_.channels() == 4 && (elements_.starts_with("rgba") || elements_.starts_with('f'));
+    if (!holds_alpha)
+        return row;
+    for (size_t pixel = 0; pixel < row.size(); pixel += 4) {
+        const float alpha = row[pixel + alpha_channel];
+        for (size_t channel = 0; channel < alpha_channel; ++channel)
+            row[pixel + channel] = alpha > 0 ? row[pixel + channel] / alpha : 0;
+    }
+    return row;
+}
+
 std::vector<uint8_t> zevFile_driver::display_row(int y, int channels) const
 {
-    // Four free floats are a render layer. It is black where it does not cover, so its edges come darkened by alpha.
-    const bool premultiplied = elements_.starts_with('f') && frame_.channels() == 4;
-
     std::vector<uint8_t> row;
     row.reserve(size_t(frame_.width()) * channels);
+    const std::vector<float> values = straight_row(y);
     for (int x = 0; x < frame_.width(); ++x) {
-        const float* const pixel = frame_.pixel(x, y);
-        const float gain = premultiplied && pixel[alpha_channel] > 0 ? gain_ / pixel[alpha_channel] : gain_;
+        const float* const pixel = &values[size_t(x) * frame_.channels()];
         for (int channel = 0; channel < channels; ++channel) {
             const float value = std::max(pixel[channel], 0.0f);
-            row.push_back(to_byte(channel == alpha_channel ? value : std::pow(gain * value, inverse_gamma_)));
+            row.push_back(to_byte(channel == alpha_channel ? value : std::pow(gain_ * value, inverse_gamma_)));
         }
     }
     return row;

@@ -35,7 +35,12 @@ protected:
     /// The output's element string, such as "rgba", "z" or "f4-7".
     const std::string& elements() const { return elements_; }
 
-    /// The first `channels` channels of a row as the view shows them: 255 (gain v)^(1 / gamma), with linear alpha.
+    /// The core's colour of a picture with alpha is premultiplied by it, as EXR keeps it. A format of straight alpha
+    /// holds the colour of what covers the pixel: the colour divided by alpha, and 0 where nothing covers it.
+    std::vector<float> straight_row(int y) const;
+
+    /// The first `channels` channels of a straight row as the view shows them: 255 (gain v)^(1 / gamma), with linear
+    /// alpha.
     std::vector<uint8_t> display_row(int y, int channels) const;
 
 private:

@@ -1,4 +1,4 @@
-// "tiff8": the picture as the view shows it, in 8 bits. "tiff": linear 32-bit floats.
+// "tiff8": the picture as the view shows it, in 8 bits. "tiff": linear 32-bit floats. Both keep alpha unassociated.
 
 #include "core/scene/module_class.h"
 #include "core/scene/platform/text.h"
@@ -81,7 +81,7 @@ class Tiff_driver final : public zevFile_driver {
     std::vector<Sample> row(int y) const
     {
         if constexpr (holds_floats)
-            return {frame().pixel(0, y), frame().pixel(0, y) + size_t(frame().width()) * frame().channels()};
+            return straight_row(y);
         else
             return display_row(y, frame().channels());
     }

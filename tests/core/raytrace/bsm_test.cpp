@@ -116,6 +116,25 @@ TEST_F(Bsm, GentleSlopesAreInterpolated)
     EXPECT_LT(traced.size(), 50 * 37 / 8u);
 }
 
+TEST_F(Bsm, AnEdgeThatOnlyAlphaShowsIsFollowedAsAColourEdgeIs)
+{
+    // A shadow on the ground of a picture with alpha has the colour 0 on both sides: only its alpha tells it.
+    options.samples = 1;
+    constexpr int edge = 23;
+    set_environment([](zevRay& ray) {
+        ray.coverage = ray.thread->pixel_x < edge ? 1.0f : 0.0f;
+        return zevColor{};
+    });
+    const Picture picture = render(50, 37, "rgba");
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (std::abs(x - edge) > 1) {
+                ASSERT_EQ(picture.at(x, y)[3], x < edge ? 1 : 0) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Bsm, NoSubPixelOfANoisyTileIsTracedTwice)
 {
     options.samples = 64;

@@ -105,19 +105,29 @@ TEST_F(Drivers, EveryFormatAndPassHoldsItsElements)
 
     constexpr float rounding = 0.51f / 255;
     const auto from = [](int first) { return [=](int x, int y, int c) { return ramps(x, y, first + c); }; };
-    const auto shown = [](int x, int y, int c) { return c == 3 ? ramps(x, y, c) : std::sqrt(1.5f * ramps(x, y, c)); };
+    const auto shown = [](int x, int y, int c) { return std::sqrt(1.5f * ramps(x, y, c)); };
+    // The colour of a picture with alpha comes premultiplied, as EXR keeps it; formats of straight alpha divide it.
+    const auto straight = [](int first) {
+        return [=](int x, int y, int c) {
+            const float alpha = ramps(x, y, first + 3);
+            return c == 3 ? alpha : ramps(x, y, first + c) / alpha;
+        };
+    };
+    const auto straight_shown = [&](int first) {
+        return [=](int x, int y, int c) {
+            const float value = straight(first)(x, y, c);
+            return c == 3 ? value : std::min(1.0f, std::sqrt(1.5f * value));
+        };
+    };
     expect_file("a.jpg", "RGB", 5.0f / 255, shown);
-    expect_file("a.png", "RGBA", rounding, shown);
-    expect_file("a.tif", "RGBA", rounding, shown);
-    expect_file("float.tif", "RGBA", 0, ramps);
+    expect_file("a.png", "RGBA", rounding, straight_shown(0));
+    expect_file("a.tif", "RGBA", rounding, straight_shown(0));
+    expect_file("float.tif", "RGBA", 1e-6f, straight(0));
     expect_file("a.exr", "RGBA", 0, ramps);
     expect_file("z.exr", "RGBZ", 0, [](int x, int y, int) { return ramps(x, y, 4); });
     expect_file("n.exr", "RGB", 0, from(5));
     expect_file("clown.png", "RGB", rounding, [](int x, int y, int c) { return std::sqrt(ramps(x, y, 8 + c)); });
-    expect_file("layer.png", "RGBA", rounding, [](int x, int y, int c) {
-        const float alpha = ramps(x, y, 14);
-        return c == 3 ? alpha : std::min(1.0f, std::sqrt(1.5f * ramps(x, y, 11 + c) / alpha));
-    });
+    expect_file("layer.png", "RGBA", rounding, straight_shown(11));
     EXPECT_THAT(test.messages.problems(), testing::IsEmpty());
 
     // A video tool opens the passes too, as it does the pictures.
@@ -212,6 +222,115 @@ TEST_F(Drivers, ATextureIsThereWithoutSavingAndATemporaryOneGoesWithItsOutput)
     zev_output_exit(test.scene());
     EXPECT_EQ(zev_image_find(test.scene(), "brief"), nullptr);
     EXPECT_NE(zev_image_find(test.scene(), "kept"), nullptr);
+}
+
+/// A red ball that casts its shadow onto the ground, before a background of one colour, in pictures of each format.
+class AlphaPictures : public Drivers {
+protected:
+    static constexpr const char* backdrop_green = "0.1 0.6 0.2";
+    static constexpr zevColor plate{0.7f, 0.3f, 0.9f};
+
+    /// The scene before a background of that colour, under a sky that lights it from above.
+    static std::string scene(const char* background, const std::string& outputs)
+    {
+        return zev_format(R"(
+            image { resolution %d %d samples 4 feature size 0.1 gain 1 gamma 2.0
+%s}
+            camera "Camera" {
+                position 0 1.2 7 direction 0 -0.12 -1 up 0 1 0 fov 28
+                reflection map "zev_envmap" {
+                    "file" "sky.hdr", "background_mode" 0, "background_color" %s, "ground" on, "ground_shadows" on
+                }
+            }
+            object "Ball" {
+                translate 0.2 1 0 geometry "sphere" {}
+                material "Red" { surface "zev_constant" { "color" 0.8 0.15 0.1 } }
+            })",
+                          width, height, outputs.c_str(), background);
+    }
+
+    /// A sky that is bright straight above and dim near the horizon, so that the ball's shadow is sharp.
+    static void paint_sky(TestScene& stage)
+    {
+        constexpr int columns = 64, rows = 32;
+        zevImage* image = zev_image_create_rgb_float(columns, rows);
+        zev_image_db_add(stage.scene(), "sky.hdr", image);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                zevColor(y >= rows - 2 ? 40.0f : 0.3f).store(image->row<float>(y) + 3 * x);
+    }
+
+    /// What the camera sees of the scene before the plate, in linear floats.
+    TestImage in_front_of_the_plate()
+    {
+        TestScene stage;
+        paint_sky(stage);
+        EXPECT_TRUE(stage.load(scene(zev_format("%g %g %g", plate.r, plate.g, plate.b).c_str(), "")));
+        return stage.render("rgb");
+    }
+
+    /// Lays each pixel of a file over the plate by the rule of its format's alpha, in linear light.
+    TestImage laid_over_the_plate(const char* file, bool premultiplied, bool display_encoded)
+    {
+        const Picture picture = read_back(file);
+        EXPECT_EQ(picture.channels, "RGBA");
+        TestImage laid{width, height, 3, {}};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const float alpha = picture.value(x, y, 3);
+                for (int c = 0; c < 3; ++c) {
+                    const float stored = picture.value(x, y, c);
+                    const float linear = display_encoded ? stored * stored : stored;
+                    laid.values.push_back((premultiplied ? linear : linear * alpha) + plate[c] * (1 - alpha));
+                }
+            }
+        return laid;
+    }
+};
+
+TEST_F(AlphaPictures, EachFormatLaidOverAPlateByItsOwnRuleMatchesTheSceneRenderedInFrontOfIt)
+{
+    paint_sky(test);
+    ASSERT_TRUE(
+        test.load(scene(backdrop_green, output("a.png", "png", "rgba") + output("a.tif", "tiff8", "rgba") +
+                                            output("float.tif", "tiff", "rgba") + output("a.exr", "exr", "rgba"))) &&
+        test.set_up());
+    ASSERT_TRUE(test.facade().render());
+    ASSERT_TRUE(zev_output_save_images(test.scene()));
+    test.facade().close_outputs();
+
+    const TestImage expected = in_front_of_the_plate();
+    struct Format {
+        const char* file;
+        bool premultiplied, display_encoded;
+        float tolerance;
+    };
+    // OpenEXR's alpha is associated; PNG's and TIFF's (ExtraSamples 2) straight, PNG's and the 8-bit TIFF's colour
+    // encoded for the display with the scene's gamma 2.
+    for (const Format& format : {Format{"a.png", false, true, 0.012f}, Format{"a.tif", false, true, 0.012f},
+                                 Format{"float.tif", false, false, 1e-4f}, Format{"a.exr", true, false, 1e-4f}}) {
+        SCOPED_TRACE(format.file);
+        const TestImage laid = laid_over_the_plate(format.file, format.premultiplied, format.display_encoded);
+        int partial = 0, worst_x = 0, worst_y = 0;
+        float worst = 0;
+        const Picture picture = read_back(format.file);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const float alpha = picture.value(x, y, 3);
+                partial += alpha > 0.05f && alpha < 0.95f;
+                for (int c = 0; c < 3; ++c)
+                    if (const float error = std::abs(laid.value(x, y, c) - expected.value(x, y, c)); error > worst)
+                        std::tie(worst, worst_x, worst_y) = std::tuple(error, x, y);
+            }
+        // The ball's edge and its shadow on the ground are partly covered.
+        EXPECT_GT(partial, 20);
+        const auto text = [&](const TestImage& image) {
+            const zevColor colour = image.color(worst_x, worst_y);
+            return zev_format("%.4f %.4f %.4f", colour.r, colour.g, colour.b);
+        };
+        EXPECT_LE(worst, format.tolerance) << "at " << worst_x << ", " << worst_y << ": " << text(laid)
+                                           << " laid over the plate, " << text(expected) << " rendered in front of it";
+    }
 }
 
 } // namespace

@@ -427,10 +427,15 @@ TEST(Envmap, GroundAndSurfacesShowTheShadowOfABall)
 TEST(Envmap, GroundShadowsEnterTheAlphaChannel)
 {
     Stage stage(white, R"("background_mode" 0)", ball_under_roof);
-    const TestImage image = stage.render();
+    const TestImage seen = stage.render("rgb");
+    const TestImage image = stage.render("rgba");
     EXPECT_EQ(image.alpha(2, 2), 0);
-    EXPECT_NEAR(image.alpha(24, 22), 1 - image.color(24, 22).r, 1e-3);
+    EXPECT_NEAR(image.alpha(24, 22), 1 - seen.color(24, 22).r, 1e-3);
     EXPECT_GT(image.alpha(24, 22), 0.1);
+    // The shadow of a black shadow colour over the white background: laid over another picture, it darkens that.
+    EXPECT_THAT(image.color(24, 22), IsNear(zevColor(0), 1e-3f));
+    EXPECT_THAT(image.color(2, 2), IsNear(zevColor(0), 1e-6f));
+    EXPECT_THAT(seen.color(2, 2), IsNear(zevColor(1), 1e-6f));
 }
 
 TEST(Envmap, EachSettingChangesThePictureAndLivesInTheParameters)
@@ -465,14 +470,14 @@ TEST(Envmap, EachSettingChangesThePictureAndLivesInTheParameters)
         {"backplate brightness", [&] { stage.tell(SetBackplateBrightness, 2.0f); }},
         {"hidden backplate", [&] { stage.tell(SetBackplateVisible, 0); }},
     };
-    TestImage before = stage.render();
+    TestImage before = stage.render("rgb");
     for (const auto& [name, change] : changes) {
         change();
-        const TestImage after = stage.render();
+        const TestImage after = stage.render("rgb");
         EXPECT_FALSE(after.values == before.values) << name;
 
         stage.scene().cameras->reflection_map = zev_shader_clone(stage.scene(), stage.environment());
-        before = stage.render();
+        before = stage.render("rgb");
         EXPECT_TRUE(after.values == before.values) << name;
     }
     EXPECT_THAT(stage.messages.problems(), testing::IsEmpty());
@@ -483,7 +488,7 @@ TEST(Envmap, BackplateFillsTheImageUpright)
     Stage stage(white, R"("ground" off)");
     stage.paint("plate.hdr", [](const zevVectorf& d) { return zevColor(d.x > 0, d.y > 0, 0); });
     stage.tell(LoadBackplate, "plate.hdr");
-    const TestImage image = stage.render();
+    const TestImage image = stage.render("rgb");
     EXPECT_THAT(image.color(40, 4), IsNear(zevColor(1, 1, 0), 1e-4f));
     EXPECT_THAT(image.color(8, 28), IsNear(zevColor(0), 1e-4f));
 }

@@ -5,6 +5,8 @@
 #include "core/scene/output.h"
 #include "core/scene/platform/memory.h"
 
+#include <optional>
+
 /// The sub-pixels of the tile that one thread is rendering. It samples a staggered grid, takes more samples only where
 /// neighbours differ, interpolates the rest, and filters them into pixels. A stop request cuts the sampling short.
 ///
@@ -87,6 +89,8 @@ private:
     const size_t length_;
     const int side_, border_;
     const zevColor contrast_;
+    /// Where the vector holds the colour's alpha, which shadows on the ground and edges change without the colour.
+    const std::optional<size_t> alpha_;
 
     Point origin_{};
     int columns_ = 0, rows_ = 0;

@@ -17,11 +17,21 @@ int column_spacing(int column, int spacing, bool shifted)
     return shifted && column == 0 && spacing > 1 ? spacing / 2 : spacing;
 }
 
+/// In a picture with alpha the colour leaves the background out, so that only alpha tells a shadow on the ground.
+std::optional<size_t> alpha_element(const zevOptions& options, int vector_length)
+{
+    constexpr uint32_t colour_with_alpha = zevOptions::Rgb | zevOptions::Alpha;
+    if ((options.element_flags & colour_with_alpha) != colour_with_alpha || vector_length <= 3)
+        return std::nullopt;
+    return 3;
+}
+
 } // namespace
 
 zevTile_context::zevTile_context(const zevScene& scene, zevPixel_sampler& sampler, int vector_length)
     : scene_(scene), sampler_(sampler), length_(vector_length), side_(scene.options.samples_per_side),
-      border_(scene.options.filter_radius), contrast_(scene.options.contrast)
+      border_(scene.options.filter_radius), contrast_(scene.options.contrast),
+      alpha_(alpha_element(scene.options, vector_length))
 {
 }
 

@@ -20,6 +20,8 @@ bool zevTile_context::differ(Point p, Point q)
         difference += std::abs(a[i] - b[i]);
         tolerance += (a[i] + b[i]) * contrast_[int(i)];
     }
+    if (alpha_ && std::abs(a[*alpha_] - b[*alpha_]) > contrast_.average())
+        return true;
     return difference > std::max(0.0f, tolerance);
 }
 

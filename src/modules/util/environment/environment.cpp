@@ -60,6 +60,15 @@ void Environment::release()
 
 zevColor Environment::shade(zevRay& ray) const
 {
+    const zevColor seen = shade_with_background(ray);
+    if (!leaves_background_out(ray))
+        return seen;
+    // The share that the alpha leaves free is where a compositor lays its own picture.
+    return seen - background(ray) * (1 - ray.coverage);
+}
+
+zevColor Environment::shade_with_background(zevRay& ray) const
+{
     const bool diffuse = ray.type == zevRAY_DIFFUSE;
     if (diffuse && lights_by_itself(ray))
         return {};
@@ -77,6 +86,16 @@ zevColor Environment::shade(zevRay& ray) const
     const Ground::Reflection reflection = ground_.reflection(ray, *hit);
     ray.coverage = mix(std::max(0.0f, 1 - shading.average()), 1.0f, reflection.share);
     return mix(colour, reflection.colour, reflection.share);
+}
+
+/// A picture with alpha holds, by the conventions of its formats, the model alone with its shadows and reflections,
+/// its colour premultiplied by alpha: the background that the camera sees along its own line of sight, straight or
+/// through cut-outs, is left out where the coverage leaves it free. A refracted ray's background stays, as the glass
+/// that bends it counts as covering. A material preview keeps its backdrop, which the library draws.
+bool Environment::leaves_background_out(const zevRay& ray) const
+{
+    return (scene_.options.element_flags & zevOptions::Alpha) && ray.path_types == zevRAY_PRIMARY &&
+           parameters_.background_mode != Environment_parameters::Preview;
 }
 
 /// Whether `irradiance` has already supplied the light that this ray would bring, which must count only once.

@@ -21,7 +21,8 @@ public:
 
     const zevImage* backplate_image() const { return backplate_.image(); }
 
-    /// For a ray that has hit nothing; raises its coverage where the ground shows something.
+    /// For a ray that has hit nothing; raises its coverage where the ground shows something. In a picture with alpha,
+    /// what the camera sees of the background is left out of the colour where the coverage leaves it free.
     zevColor shade(zevRay& ray) const;
 
     /// At the ray's hit, around its shading normal. Where the hit also sends `bounces` diffuse bounces that bring the
@@ -56,6 +57,8 @@ private:
                              const Sky::Sample& drawn,
                              const Sky::Draws& draws,
                              int bounces) const;
+    zevColor shade_with_background(zevRay& ray) const;
+    bool leaves_background_out(const zevRay& ray) const;
     bool lights_by_itself(const zevRay& diffuse_ray) const;
     int shadow_samples(const zevRay& ray) const;
     zevColor background(const zevRay& ray) const;
