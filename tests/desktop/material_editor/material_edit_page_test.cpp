@@ -217,7 +217,7 @@ TEST_F(MaterialEditPage, ShowsTheFormOfEachTypeInTheOrderOfItsTable)
     EXPECT_EQ(tabTexts(), QStringList({"Properties"}));
 }
 
-TEST_F(MaterialEditPage, EveryMaterialOfTheLibraryShowsItsTypeByName)
+TEST_F(MaterialEditPage, EveryMaterialOfTheLibraryShowsItsTypeByNameAndNoNoneAboveItsSettings)
 {
     // Each material of the starter library on a part of its own, opened on the page in turn.
     const std::filesystem::path folder = LUMETRA_BIN_DIR "/content/Materials";
@@ -248,6 +248,19 @@ TEST_F(MaterialEditPage, EveryMaterialOfTheLibraryShowsItsTypeByName)
         EXPECT_EQ(page.typeCombo()->currentData().toString(), type) << name;
         EXPECT_TRUE(shown != type && !shown.contains('_') && shown.front().isUpper())
             << name << " shows its type " << type.toStdString() << " as " << shown.toStdString();
+
+        // "None" stands only over a form that has nothing to set outside its Advanced section.
+        QStringList labels;
+        for (const QLabel* label : page.propertiesWidget()->findChildren<QLabel*>()) {
+            const QWidget* section = label;
+            while (section && !qobject_cast<const LumExpandableWidget*>(section))
+                section = section->parentWidget();
+            if (!section)
+                labels << label->text();
+        }
+        if (labels.contains("None")) {
+            EXPECT_EQ(labels.join(", ").toStdString(), "None") << name;
+        }
     }
 
     // The type that a setting leaves out stands where the setting would show it, below its section.
