@@ -222,9 +222,11 @@ QWidget* LumMaterialEditPage::buildHeader()
     const QString present = QString::fromLatin1(manager_->shaderName() ? manager_->shaderName() : "");
     int current = typeCombo_->findData(present);
     if (current < 0) {
-        const QString label = lumUnlistedMaterialTypeLabel(present);
-        int before = 0;
-        while (before < typeCombo_->count() && !(typeCombo_->itemText(before) > label))
+        // A type that a setting leaves out of the list keeps its name and its place there; the others go in by name.
+        const std::optional<std::pair<QString, int>> hidden = lumHiddenMaterialType(present);
+        const QString label = hidden ? hidden->first : lumUnlistedMaterialTypeLabel(present);
+        int before = hidden ? hidden->second : 0;
+        while (!hidden && before < typeCombo_->count() && !(typeCombo_->itemText(before) > label))
             ++before;
         typeCombo_->insertItem(before, label, present);
         current = typeCombo_->findData(label, Qt::DisplayRole, Qt::MatchCaseSensitive);

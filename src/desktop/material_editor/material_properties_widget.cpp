@@ -102,12 +102,14 @@ void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
         const Row* row = lumMaterialParameterRow(type, entry.name.c_str());
         if (hidden)
             continue;
-        if (!row)
-            untabled.push_back(&entry);
-        else if (row->group == Row::RoughnessGroup || (!marks(entry, "-adv-") && row->group != Row::AdvancedGroup))
+        if (!row) {
+            if (!marks(entry, mode == BumpTextureForm ? "-nobump-" : "-bump-"))
+                untabled.push_back(&entry);
+        } else if (row->group == Row::RoughnessGroup || (!marks(entry, "-adv-") && row->group != Row::AdvancedGroup)) {
             main.emplace_back(row, &entry);
-        else
+        } else {
             advanced.emplace_back(row, &entry);
+        }
     }
     const auto byRow = [](const Tabled& a, const Tabled& b) { return a.first < b.first; };
     std::ranges::stable_sort(main, byRow);
@@ -122,7 +124,8 @@ void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
         connect(colorTweakerButton_, &QPushButton::clicked, this, &LumMaterialPropertiesWidget::colorTweakerClicked);
     }
 
-    if (mode == MaterialForm && main.empty()) {
+    // "None" says that the type has nothing to set, so it stands only where no editor follows it.
+    if (mode == MaterialForm && main.empty() && untabled.empty()) {
         auto* none = new QLabel(tr("None"));
         QFont italic = none->font();
         italic.setStyle(QFont::StyleItalic);
@@ -139,11 +142,8 @@ void LumMaterialPropertiesWidget::build(int mode, bool keepMargins)
             addGroup(layout, row->group, main);
         }
     }
-    for (Entry* entry : untabled) {
-        if (marks(*entry, mode == BumpTextureForm ? "-nobump-" : "-bump-"))
-            continue;
+    for (Entry* entry : untabled)
         addEditor(layout, *entry, labelFromName(entry->name));
-    }
     if (!advanced.empty()) {
         advancedSection_ = new LumExpandableWidget(tr("Advanced"));
         connect(advancedSection_, &LumExpandableWidget::visible, this, [this](bool open) { advancedExpanded_ = open; });

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString translated(const char* text)
@@ -12,15 +15,17 @@ QString translated(const char* text)
     return QCoreApplication::translate("LumMaterialEditPage", text);
 }
 
-QVector<QPair<QString, QString>> makeList()
+struct Row {
+    const char* label;
+    const char* id; ///< null for a section
+    bool shown = true;
+};
+
+/// Every row the list can have, each with whether the configuration shows it now.
+std::vector<Row> allRows()
 {
     const LumConfigurationContext& configuration = *LumContext::instance()->configuration;
-    struct Row {
-        const char* label;
-        const char* id; ///< null for a section
-        bool shown = true;
-    };
-    const Row rows[] = {
+    return {
         {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Advanced"), "zev_advanced"},
         {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Anisotropic"), "zev_anisotropic"},
         {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Dielectric"), "zev_glass"},
@@ -51,8 +56,12 @@ QVector<QPair<QString, QString>> makeList()
         {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Point Light IES Profile"), "zev_ies_light"},
         {QT_TRANSLATE_NOOP("LumMaterialEditPage", "Area Light Diffuse"), "zev_mesh_light"},
     };
+}
+
+QVector<QPair<QString, QString>> makeList()
+{
     QVector<QPair<QString, QString>> list;
-    for (const Row& row : rows) {
+    for (const Row& row : allRows()) {
         if (!row.shown)
             continue;
         if (row.id)
@@ -78,6 +87,22 @@ QString lumUnlistedMaterialTypeLabel(const QString& shaderClass)
     if (shaderClass == QLatin1String("zev_grainor_plastic"))
         return translated(QT_TRANSLATE_NOOP("LumMaterialEditPage", "Grainor Plastic"));
     return shaderClass;
+}
+
+std::optional<std::pair<QString, int>> lumHiddenMaterialType(const QString& shaderClass)
+{
+    // The list was made with the configuration of its first call, which may have changed since.
+    const QVector<QPair<QString, QString>> list = lumMaterialTypes();
+    const auto listed = [&](const char* id) {
+        return !id || std::ranges::any_of(list, [id](const auto& type) { return type.second == QLatin1String(id); });
+    };
+    int before = 0;
+    for (const Row& row : allRows()) {
+        if (row.id && shaderClass == QLatin1String(row.id))
+            return listed(row.id) ? std::nullopt : std::optional(std::pair(translated(row.label), before));
+        before += listed(row.id) ? 1 : 0;
+    }
+    return std::nullopt;
 }
 
 QString lumColorTextureNote(const QString& shaderClass)

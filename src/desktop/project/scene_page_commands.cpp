@@ -412,6 +412,7 @@ void LumScenePage::changeGroupShader()
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    LumLayout::wideEnoughForTitle(&dialog);
     if (LumShell::instance().exec(dialog) != QDialog::Accepted)
         return;
     const QString shader = types->currentData().toString();

@@ -56,8 +56,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -225,6 +229,60 @@ TEST_F(MaterialEditPage, ShowsTheFormOfEachTypeInTheOrderOfItsTable)
 
     page.editMaterial(idOf("lamp"), 12);
     EXPECT_EQ(tabTexts(), QStringList({"Properties"}));
+}
+
+TEST_F(MaterialEditPage, EveryMaterialOfTheLibraryShowsItsTypeByNameAndNoNoneAboveItsSettings)
+{
+    // Each material of the starter library on a part of its own, opened on the page in turn.
+    const std::filesystem::path folder = LUMETRA_BIN_DIR "/content/Materials";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is made by the content target";
+    std::map<std::string, int> parts;
+    std::string scene;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".mtl")
+            continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string definition = text.str();
+        const size_t from = definition.find("surface "), to = definition.rfind('}');
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << definition;
+        const std::string name = entry.path().stem().string();
+        parts[name] = 101 + int(parts.size());
+        scene += part(name.c_str(), parts[name], 0, definition.substr(from + 8, to - from - 8).c_str());
+    }
+    ASSERT_GT(parts.size(), 50u);
+    ASSERT_TRUE(app.open(SceneText{.contents = scene}));
+
+    for (const auto& [material, object] : parts) {
+        const char* name = material.c_str();
+        page.editMaterial(idOf(name), object);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(page.typeCombo() && app->materialManager->shaderName()) << name;
+        const QString type = app->materialManager->shaderName(), shown = page.typeCombo()->currentText();
+        EXPECT_EQ(page.typeCombo()->currentData().toString(), type) << name;
+        EXPECT_TRUE(shown != type && !shown.contains('_') && shown.front().isUpper())
+            << name << " shows its type " << type.toStdString() << " as " << shown.toStdString();
+
+        // "None" stands only over a form that has nothing to set outside its Advanced section.
+        QStringList labels;
+        for (const QLabel* label : page.propertiesWidget()->findChildren<QLabel*>()) {
+            const QWidget* section = label;
+            while (section && !qobject_cast<const LumExpandableWidget*>(section))
+                section = section->parentWidget();
+            if (!section)
+                labels << label->text();
+        }
+        if (labels.contains("None")) {
+            EXPECT_EQ(labels.join(", ").toStdString(), "None") << name;
+        }
+    }
+
+    // The type that a setting leaves out stands where the setting would show it, below its section.
+    page.editMaterial(idOf("Cut Away"), parts.at("Cut Away"));
+    const int cutAway = page.typeCombo()->currentIndex();
+    EXPECT_EQ(page.typeCombo()->itemText(cutAway - 1), "--- Special Materials ---");
+    EXPECT_EQ(page.typeCombo()->itemText(cutAway + 1), "Flat");
+    EXPECT_EQ(page.typeCombo()->count(), 28);
 }
 
 TEST_F(MaterialEditPage, AMaterialSelectedWithOneClickIsNotCalledUnselectedAndADoubleClickOpensIt)

@@ -34,6 +34,14 @@ TEST(MaterialTypes, ListsTheTypesInTheirOrderWithSections)
     EXPECT_EQ(lumUnlistedMaterialTypeLabel("brisco_paint"), "Ombrel Paint");
     EXPECT_EQ(lumUnlistedMaterialTypeLabel("zev_grainor_plastic"), "Grainor Plastic");
     EXPECT_EQ(lumUnlistedMaterialTypeLabel("my_shader"), "my_shader");
+
+    // A type that a setting leaves out keeps its name, and its place below the row that comes before it.
+    using Hidden = std::optional<std::pair<QString, int>>;
+    EXPECT_EQ(lumHiddenMaterialType("zev_cutaway"), Hidden({"Cut Away", indexOf("zev_constant")}));
+    EXPECT_EQ(types[indexOf("zev_constant") - 1].first, "--- Special Materials ---");
+    EXPECT_EQ(lumHiddenMaterialType("zev_general"), Hidden({"General", indexOf("zev_window_glass")}));
+    EXPECT_EQ(lumHiddenMaterialType("zev_plastic"), std::nullopt);
+    EXPECT_EQ(lumHiddenMaterialType("brisco_paint"), std::nullopt);
 }
 
 } // namespace

@@ -1074,7 +1074,8 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     EXPECT_EQ(node("Lid")->materialName(), "grey");
     EXPECT_EQ(node("Base")->materialName(), "grey");
 
-    // The chosen type goes to every material of the selection; section rows cannot be chosen; one undo takes it back.
+    // The box shows its whole title. The chosen type goes to every material of the selection; section rows cannot be
+    // chosen; one undo takes it back.
     tree.clearSelection();
     row("Cover")->setSelected(true);
     row("Lid")->setSelected(true);
@@ -1082,6 +1083,8 @@ TEST_F(ScenePage, MaterialMenuEditsLinksAndChangesTheTypeInOneUndoStepEach)
     QSignalSpy refreshed(&page, &LumScenePage::refreshMaterialEdit);
     const auto choose = [&](const QString& type) {
         app.shell.onNextDialog([type](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Select Material Type");
+            EXPECT_TRUE(wideEnoughForItsTitle(dialog));
             auto* types = dialog.findChild<QComboBox*>();
             auto* rows = qobject_cast<QStandardItemModel*>(types->model());
             EXPECT_FALSE(rows->item(types->findText("--- Special Materials ---"))->isEnabled());
