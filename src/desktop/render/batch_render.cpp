@@ -274,8 +274,10 @@ bool BatchJob::render()
     if (movie && !output_.frames_output)
         frameFiles_ = lumAnimationFrameFiles(api_.get(), output_, framesFolder(), writtenFramePattern());
     // The movie is made as soon as the last frame is rendered: a render window left open must not hold it back.
-    if (movie && !output_.no_wait) {
+    // Frames that go once the movie is made are rendered as the scene is seen, since the movie keeps no alpha.
+    if (movie && (!output_.no_wait || output_.render_output_alpha != lumAnimationFramesHaveAlpha(output_))) {
         output_.no_wait = true;
+        output_.render_output_alpha = lumAnimationFramesHaveAlpha(output_);
         api_->set_output_settings(output_);
     }
     if (!output_.animation_rendering) {
@@ -390,7 +392,8 @@ bool BatchJob::makeMovie()
     const LumVideoInput input = prepareVideoEncoding(
         folder.isEmpty() ? "." : folder, output_.fps, QString::fromStdString(output_.video_filename),
         QCoreApplication::applicationDirPath(), QString("lumetra%1-video-files").arg(LumProduct::majorVersion),
-        folder.isEmpty() ? "." : folder, writtenFramePattern(), output_.video_format);
+        folder.isEmpty() ? "." : folder, writtenFramePattern(), output_.video_format,
+        lumAnimationFramesHaveAlpha(output_));
 
     // A run asked to end while the frames were gathered starts no encoder, and its failures are of no concern.
     bool made = false;

@@ -53,7 +53,8 @@ QString videoExtensionForFormat(int format)
 
 LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const QString& movieName,
                                    const QString& applicationFolder, const QString& sequenceFolderName,
-                                   const QString& framesFolder, const QString& framePattern, int format)
+                                   const QString& framesFolder, const QString& framePattern, int format,
+                                   bool framesHaveAlpha)
 {
     LumVideoInput input;
     const auto fail = [&](int result, const QString& error) {
@@ -99,8 +100,11 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
 
     QString sequencePattern = framePattern;
     sequencePattern.replace(lumFrameNumberField(), "%d");
-    input.arguments << "-r" << QString::number(fps, 'g', 6) << "-i" << input.sequenceFolder + "/" + sequencePattern
-                    << "-b"
+    input.arguments << "-r" << QString::number(fps, 'g', 6) << "-i" << input.sequenceFolder + "/" + sequencePattern;
+    if (framesHaveAlpha)
+        input.arguments << "-vf"
+                        << "premultiply=inplace=1";
+    input.arguments << "-b"
                     << "10000000"
                     << "-f" << codec.container << "-vcodec" << codec.codec << codec.extraArguments << "-y"
                     << input.encodedPath;
@@ -119,6 +123,12 @@ LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const
         }
     }
     return input;
+}
+
+bool lumAnimationFramesHaveAlpha(const zevRT_output_settings& output)
+{
+    return output.render_output_alpha && output.render_output_type != zevRT_OUTPUT_JPEG &&
+           (output.frames_output || !output.video_output);
 }
 
 namespace {

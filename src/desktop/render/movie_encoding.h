@@ -47,10 +47,18 @@ struct LumVideoInput {
 };
 
 /// Finds the encoder beside the program, gathers the frames that the pattern names in the frames folder and copies
-/// them, numbered anew, into a sequence folder of their own in the temporary folder.
+/// them, numbered anew, into a sequence folder of their own in the temporary folder. None of the movie formats keeps
+/// alpha: frames with a straight alpha (`framesHaveAlpha`) are shown in the movie over black, their colour weighed by
+/// their alpha as a viewer without transparency shows them, so that their edges stay smooth.
 LumVideoInput prepareVideoEncoding(const QString& outputFolder, float fps, const QString& movieName,
                                    const QString& applicationFolder, const QString& sequenceFolderName,
-                                   const QString& framesFolder, const QString& framePattern, int format);
+                                   const QString& framesFolder, const QString& framePattern, int format,
+                                   bool framesHaveAlpha = false);
+
+/// Whether an animation of the settings writes its frames with alpha. Frames that only make a movie, and go once it is
+/// made, have none: the movie cannot carry it, so they hold the scene as the view shows it, background included.
+/// Frames that the user keeps have alpha as a still has.
+bool lumAnimationFramesHaveAlpha(const zevRT_output_settings& output);
 
 /// The pass images that a render of the settings writes beside the image at `picture`, as the renderer's scene names
 /// them. Without a renderer, none.

@@ -938,7 +938,7 @@ bool LumRenderDialog::renderAnimation()
     LumSceneModel* model = context().sceneModel;
     // Earlier files of the frames' names, which a render stopped before them leaves as they were.
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-    const bool rendered = model && (output().video_output ? model->renderFrames(output()) : model->render(output()));
+    const bool rendered = model && (output().video_output ? renderMovieFrames(*model) : model->render(output()));
     context().timelineContext->rewind();
     const bool saved = !rendered && savedByStop();
     const bool keepsFrames = !output().video_output || output().frames_output;
@@ -970,6 +970,22 @@ bool LumRenderDialog::renderAnimation()
     return rendered && made;
 }
 
+/// Frames that go once the movie is made are rendered without alpha, which the movie cannot keep, so that it shows
+/// the scene as the view does. The record and the renderer keep the user's choice for the next still.
+bool LumRenderDialog::renderMovieFrames(LumSceneModel& model)
+{
+    zevRT_output_settings frames = output();
+    frames.render_output_alpha = lumAnimationFramesHaveAlpha(output());
+    const bool rendered = model.renderFrames(frames);
+    zevRT_api* api = context().renderContext->api;
+    if (zevRT_output_settings kept;
+        frames.render_output_alpha != output().render_output_alpha && api && api->get_output_settings(kept)) {
+        kept.render_output_alpha = output().render_output_alpha;
+        api->set_output_settings(kept);
+    }
+    return rendered;
+}
+
 /// Where an output went, in the view and in the log, as for every other output.
 void LumRenderDialog::tellSaved(const QString& saved)
 {
@@ -995,7 +1011,7 @@ bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
     const LumVideoInput input = prepareVideoEncoding(
         animation.videoFolder, float(main_->fps()), animation.videoName,
         QFileInfo(context().renderContext->applicationPath()).absolutePath(), "lumetra4-video-files",
-        animation.framesFolder, animation.framePattern, animation.videoFormat);
+        animation.framesFolder, animation.framePattern, animation.videoFormat, lumAnimationFramesHaveAlpha(output()));
     bool made = false;
     if (input.result != LumVideoInput::Ready) {
         LumShell::critical(this, tr("Lumetra 4"), input.error);

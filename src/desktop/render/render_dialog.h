@@ -14,6 +14,7 @@ class LumRenderPassesTab;
 class LumRenderQualityTab;
 class LumRenderQueueTab;
 class LumRenderRegionTab;
+class LumSceneModel;
 class QDateTime;
 class QListWidget;
 class QPushButton;
@@ -109,6 +110,7 @@ private:
     AnimationOutput animationOutput() const;
     bool validateAnimation(bool& targetExists, Runs runs);
     bool renderAnimation();
+    bool renderMovieFrames(LumSceneModel& model);
     bool makeMovie(const AnimationOutput& animation);
     void removeFrames(const AnimationOutput& animation, const QDateTime& started);
     void tellSaved(const QString& saved);

@@ -3,6 +3,7 @@
 #include "desktop/render/movie_encoding.h"
 #include "libs/vr/vr_settings.h"
 #include "support/child_processes.h"
+#include "support/movie_frames.h"
 #include "support/picture_file.h"
 #include "support/scripted_shell.h"
 #include "support/test_session.h"
@@ -473,6 +474,73 @@ TEST_F(BatchRunOfOneSquare, ASavedSceneWhoseCameraHasAnAnimationOfItsOwnIsFilmed
     EXPECT_GT(std::abs(placeAtEnd - placeAtStart), 0.1) << "the camera did not orbit";
     // A sharp square shows about 150 pixels of its whole red at this size.
     EXPECT_LT(wholeAtStart, 60) << "the frame is sharp";
+}
+
+/// A red square before a green background, whose edges fall inside pixels.
+class BatchRunBeforeABackground : public BatchRun {
+protected:
+    SceneText scene() const override
+    {
+        SceneText text{.viewApart = true};
+        text.environment = R"("background_mode" 0, "background_color" 0.1 0.6 0.2,)";
+        text.contents = SceneText::square("a", 11, 0.3, "1 0 0", 0.2);
+        return text;
+    }
+
+    /// Renders the animation of the stored scene with frames named "<name>.%d.png" into out/, as a movie of its own.
+    std::vector<QImage> renderMovie(const std::string& name, bool alpha, bool keepFrames)
+    {
+        askForMovie(2, name + ".%d.png", zevRT_OUTPUT_PNG);
+        job.render_width = 64;
+        job.render_height = 48;
+        job.video_format = 1; // AVI (uncompressed), so that the frames come back as the encoder was given them
+        job.video_filename = session.folder / (name + ".avi");
+        job.render_output_alpha = alpha;
+        job.frames_output = keepFrames;
+        const QString scene = saveScene(name + ".zsn");
+        EXPECT_FALSE(scene.isEmpty());
+        EXPECT_EQ(runBatch({"-render", scene}), 0) << messages << errors;
+        return decodedMovieFrames(QString::fromStdString(job.video_filename), {job.render_width, job.render_height});
+    }
+
+    QImage frame(const std::string& name, int number) const
+    {
+        return QImage(QString::fromStdString(session.folder / ("out/" + name + "." + std::to_string(number) + ".png")));
+    }
+};
+
+TEST_F(BatchRunBeforeABackground, AMovieWithAlphaShowsTheSceneOrItsKeptFramesAsAViewerWithoutTransparencyDoes)
+{
+    // The scene as the view shows it: frames without alpha, kept, and the movie made of them.
+    const std::vector<QImage> plain = renderMovie("plain", false, true);
+    ASSERT_EQ(plain.size(), 2u);
+    const QImage seen = frame("plain", 0);
+    ASSERT_EQ(seen.size(), plain[0].size());
+    EXPECT_GT(seen.pixelColor(0, 0).green(), 100) << "the background shows";
+
+    // A movie alone: its frames go, so they are rendered as the scene is seen, background included.
+    const std::vector<QImage> alone = renderMovie("alone", true, false);
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_FALSE(exists("out/alone.0.png"));
+    EXPECT_LE(largestDifference(alone[0], seen), 2) << "the movie shows the model on black, not the scene";
+
+    // A movie whose frames are kept: they keep their alpha, and the movie shows them over black, their colour weighed
+    // by their alpha, so that the edges stay smooth.
+    const std::vector<QImage> kept = renderMovie("kept", true, true);
+    ASSERT_EQ(kept.size(), 2u);
+    const QImage withAlpha = frame("kept", 0);
+    ASSERT_TRUE(withAlpha.hasAlphaChannel());
+    int clear = 0, partial = 0;
+    for (int y = 0; y < withAlpha.height(); ++y)
+        for (int x = 0; x < withAlpha.width(); ++x) {
+            const int alpha = withAlpha.pixelColor(x, y).alpha();
+            clear += alpha == 0;
+            partial += alpha > 20 && alpha < 235;
+        }
+    EXPECT_GT(clear, 1000);
+    EXPECT_GE(partial, 20) << "the square's edges lie inside pixels";
+    EXPECT_LE(largestDifference(kept[0], overBlack(withAlpha)), 2)
+        << "the movie shows the frames' straight colour without their alpha: hard edges";
 }
 
 TEST_F(BatchRun, AnAnimationThatKeepsNeitherAMovieNorItsFramesIsRefusedAndWritesNothing)

@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/library/image_library.h"
 #include "desktop/output/output_window.h"
+#include "desktop/render/frame_names.h"
 #include "desktop/render/render_animation_page.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
@@ -23,6 +24,7 @@
 #include "network/queue_program.h"
 #include "support/active_window.h"
 #include "support/child_processes.h"
+#include "support/movie_frames.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
 #include "without_display.h"
@@ -1754,6 +1756,50 @@ TEST_F(RenderDialog, MakesAMovieOfAnAnimationAndDropsItsFramesOnlyThen)
     EXPECT_THAT(app.shell.shown.join(" ").toStdString(),
                 testing::AllOf(testing::HasSubstr("You cannot use EXR or TIFF 32"),
                                testing::HasSubstr("You have to choose to encode video, create frames or both!")));
+}
+
+TEST_F(RenderDialog, AMovieWithAlphaShowsTheSceneOrItsKeptFramesOverBlackAndTheNextStillKeepsItsAlpha)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    for (QComboBox* box : page.findChildren<QComboBox*>())
+        if (const int uncompressed = box->findText("AVI (uncompressed)"); uncompressed >= 0) {
+            // So that the frames come back as the encoder was given them; chosen as the user chooses it.
+            box->setCurrentIndex(uncompressed);
+            emit box->activated(uncompressed);
+        }
+    ASSERT_EQ(page.videoFormat(), 1);
+    dialog.showPage(dialog.queueTab());
+    zevRT_output_settings& record = askForMovie(2);
+    record.no_wait = true;
+    record.render_output_type = zevRT_OUTPUT_PNG;
+    record.render_output_alpha = true; // as ticked for a still
+
+    const auto renderMovie = [&] {
+        const QString movie = QDir(page.videoFolder()).filePath(page.videoName());
+        app.shell.onNextDialog([](QDialog&) { return int(QMessageBox::Ok); });
+        EXPECT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+        return decodedMovieFrames(movie, {record.render_width, record.render_height});
+    };
+    // Its frames go once it is made: they hold the scene as the view shows it, background included.
+    const std::vector<QImage> alone = renderMovie();
+    ASSERT_EQ(alone.size(), 2u);
+    const QColor corner = alone[0].pixelColor(0, 0);
+    EXPECT_GT(std::max({corner.red(), corner.green(), corner.blue()}), 40) << "the model on black, not the scene";
+    zevRT_output_settings kept;
+    ASSERT_TRUE(app.api().get_output_settings(kept));
+    EXPECT_TRUE(record.render_output_alpha && kept.render_output_alpha) << "the user's choice for the next still";
+
+    // Its frames are kept: they keep their alpha, and the movie shows them over black with smooth edges.
+    record.frames_output = true;
+    const QString frames = page.framesFolder();
+    const std::vector<QImage> shown = renderMovie();
+    ASSERT_EQ(shown.size(), 2u);
+    const QImage first(QDir(frames).filePath(lumFrameFileName(page.framePattern(), 0)));
+    ASSERT_TRUE(first.hasAlphaChannel());
+    EXPECT_EQ(first.pixelColor(0, 0).alpha(), 0);
+    EXPECT_LE(largestDifference(shown[0], overBlack(first)), 2) << "the frames' straight colour without alpha";
 }
 
 TEST_F(RenderDialog, AnAnimationRefusedLeavesNothingAndTheNextAsksToOverwriteNothing)
