@@ -326,6 +326,9 @@ void zevRT_local_api::cleanup()
         if (locked_by_ != std::thread::id())
             unlock();
         end_material_preview();
+        // A write that was accepted is carried out before the threads that would carry it out end.
+        if (state_->pending_writes > 0)
+            wait_for_commands();
         state_->shutdown();
         zev_call_exit_shaders(state_->scene);
         if (ray_) {

@@ -397,3 +397,23 @@ TEST(Saving, AProcessKilledWhileSavingLeavesTheEarlierSceneOrTheNewOne)
     }
     EXPECT_GT(caught_writing, 0) << "no kill came while a file was being written";
 }
+
+TEST(Saving, ASessionEndedRightAfterASaveLeavesTheFileWhole)
+{
+    // A large scene, so that its writing takes a while behind the queue of a running view.
+    SceneText big;
+    for (int i = 0; i < 2000; ++i)
+        big.contents += SceneText::square("part " + std::to_string(i), 100 + i, i % 40 * 0.1 - 2, "0.5 0.5 0.5");
+    for (int round = 0; round < 5; ++round) {
+        TemporaryFolder folder;
+        const std::string scene = folder / "scene.zsn";
+        {
+            TestSession session;
+            ASSERT_TRUE(session.start(big));
+            session->save_scene(scene);
+            session.api.reset();
+        }
+        const std::string text = read_file(scene);
+        EXPECT_THAT(text, HasSubstr("part 1999")) << "round " << round;
+    }
+}
