@@ -145,6 +145,8 @@ void LumContext::createMaterialManager()
 
 void LumContext::deleteMaterialManager()
 {
+    if (materialManager)
+        emit materialManagerClosing();
     delete std::exchange(materialManager, nullptr);
 }
 

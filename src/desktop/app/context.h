@@ -154,6 +154,8 @@ signals:
     void newScene();
     void openTimelineWindow();
     void filenameUpdated();
+    /// The shared material manager is about to be deleted: whoever edits through it lets go now, while it is whole.
+    void materialManagerClosing();
 
 private:
     LumContext();

@@ -82,6 +82,9 @@ LumMaterialEditPage::LumMaterialEditPage(LumProjectMaterialModel* model)
         rebuild();
     };
     connect(context_->renderContext, &LumRenderContext::apiInitialized, this, closeMaterial);
+    // The editors point into the manager's tree, and a field that loses the keyboard while the scene is replaced
+    // would write its value there: the page lets go before the manager is deleted.
+    connect(context_, &LumContext::materialManagerClosing, this, closeMaterial);
     if (context_->importManager)
         connect(context_->importManager, &zevImport_manager::sceneCleared, this, closeMaterial);
     // A part chosen in the view or the scene tree is one whose material a double click opens.

@@ -232,6 +232,8 @@ void LumProjectMaterialView::showEdited(int materialId)
 
 LumProjectMaterialView::~LumProjectMaterialView()
 {
+    // The list's rows go with the list, after this view's members: nothing may note their going here.
+    disconnect(list_->model(), nullptr, this, nullptr);
     if (model_)
         model_->removeView(this);
 }

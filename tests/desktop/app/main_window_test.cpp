@@ -4992,6 +4992,42 @@ TEST_F(MainWindow, AMaterialRenamedOrTheViewLockedOnTheProjectPagesIsAChangeThat
     }
 }
 
+TEST_F(MainWindow, AMaterialNameLeftHalfTypedWhileAnotherSceneOpensIsLetGoWithTheMaterial)
+{
+    const std::string scene = squareScene("Flat Red", R"("zev_plastic" { "roughness" 0.2 })");
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    ASSERT_NO_FATAL_FAILURE(openToEdit("first.zsn", scene, "Flat Red"));
+    awaitPicture();
+
+    // A new name typed into the field and not yet applied: the field keeps the keyboard.
+    auto* page = window->findChild<LumMaterialEditPage*>();
+    QLineEdit* edit = page->nameEdit();
+    ASSERT_TRUE(edit && showActive(*page->window()));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 10'000));
+    edit->selectAll();
+    QTest::keyClicks(edit, "Red Two");
+
+    // Another scene opened. While the former renderer goes, the window manager hands the keyboard elsewhere, as
+    // when another window comes to the front, after the manager of the field's material was deleted.
+    bool shownWithoutItsManager = false;
+    const QMetaObject::Connection meanwhile =
+        QObject::connect(app->renderContext, &LumRenderContext::apiShutdown, &*window, [&] {
+            shownWithoutItsManager = page->nameEdit() != nullptr;
+            if (!shownWithoutItsManager && QApplication::focusWidget())
+                QApplication::focusWidget()->clearFocus();
+        });
+    window->openScene(write("second.zsn", scene));
+    QObject::disconnect(meanwhile);
+    EXPECT_FALSE(shownWithoutItsManager) << "the page still edits a material whose manager was deleted";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->fileName == path("second.zsn") && !app.render.isLoading(); }, 30'000));
+    EXPECT_EQ(page->nameEdit(), nullptr) << "the page shows no material of the scene that went";
+    EXPECT_EQ(zev_material_find(*app.api().scene(), "Red Two", zevMaterial::InProject), nullptr);
+}
+
 TEST_F(MainWindow, AnAnimationRenamedMovedOrRetimedInTheAnimationWindowIsAChangeThatANewSceneAsksToSave)
 {
     SceneText scene;
