@@ -93,11 +93,16 @@ int LumShell::exec(QDialog& dialog)
 
 QString LumShell::startFolder(const QString& folder)
 {
-    const QFileInfo start(folder);
-    if (folder.isEmpty() || !start.absoluteDir().exists())
-        return start.isDir() ? folder : QDir::homePath();
+    if (folder.isEmpty())
+        return QDir::homePath();
+    // A relative path, such as a bare file name that a field holds, is taken in the home folder, as a typed one is:
+    // the dialog itself would take it in the folder that the program was started in.
+    const QString path = QDir::isRelativePath(folder) ? QDir::home().filePath(folder) : folder;
+    const QFileInfo start(path);
+    if (!start.absoluteDir().exists())
+        return start.isDir() ? path : QDir::homePath();
     // A name with a suffix is a file to be chosen or written there; one without, a folder that is gone.
-    return start.isDir() || !start.suffix().isEmpty() ? folder : start.absolutePath();
+    return start.isDir() || !start.suffix().isEmpty() ? path : start.absolutePath();
 }
 
 QStringList LumShell::chooseFiles(QFileDialog& dialog)

@@ -68,7 +68,8 @@ public:
     static bool hasDisplay();
 
     /// Where a file dialog opens that is to start at `folder`: the folder that held it when it is gone, and the home
-    /// folder when there is none, never the folder that the program was started in. A file name is kept.
+    /// folder when there is none, never the folder that the program was started in. A file name is kept. A relative
+    /// path lies in the home folder.
     static QString startFolder(const QString& folder);
 
     static Button message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,

@@ -1073,6 +1073,26 @@ TEST(PathEdits, ATypedPathIsTheHomeOrTheBaseFolderNeverTheWorkingFolder)
         EXPECT_EQ(lumTypedPath(typed, folder).toStdString(), expected.toStdString()) << typed.toStdString();
 }
 
+TEST(FileDialogs, StartInTheirFolderOrTheHomeFolderNeverInTheWorkingFolder)
+{
+    const QString home = QDir::homePath();
+    ASSERT_NE(QDir::currentPath(), home);
+    const TemporaryFolder folder;
+    const QString stored = QString::fromStdString(folder.path().string());
+    const std::pair<QString, QString> cases[] = {
+        {"", home},
+        {stored, stored},
+        {stored + "/gone", stored},
+        {stored + "/shot.png", stored + "/shot.png"},
+        {stored + "/gone/deeper", home},
+        // What a field holds may be a bare name or a relative path.
+        {"spot.ies", home + "/spot.ies"},
+        {"no such folder of the test/stills", home},
+    };
+    for (const auto& [start, expected] : cases)
+        EXPECT_EQ(LumShell::startFolder(start).toStdString(), expected.toStdString()) << start.toStdString();
+}
+
 TEST(PathEdits, AFolderFieldShowsTheWholeFolderOnceTheEditIsFinished)
 {
     LumDirEdit folder("/data/Renderings");
