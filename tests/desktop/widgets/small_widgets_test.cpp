@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
@@ -40,6 +41,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -1091,6 +1093,31 @@ TEST(FileDialogs, StartInTheirFolderOrTheHomeFolderNeverInTheWorkingFolder)
     };
     for (const auto& [start, expected] : cases)
         EXPECT_EQ(LumShell::startFolder(start).toStdString(), expected.toStdString()) << start.toStdString();
+}
+
+TEST(MessageBoxes, AreWideEnoughForTheirWholeTitle)
+{
+    // The program's own shell, not a scripted one: the box is shown and answered as the user sees it.
+    LumShell shell;
+    const std::pair<QString, QString> cases[] = {
+        {"Lumetra 4 Import Error", "Not a readable STEP file"},
+        {"Lumetra 4 Import Error", "Unknown error"},
+        {"Remove folder from the library", "Remove?"},
+    };
+    for (const auto& [title, text] : cases) {
+        int width = 0, least = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            least = LumShell::titleBarWidth(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        LumShell::critical(nullptr, title, text);
+        ASSERT_GT(least, 0) << "no box came up for " << text.toStdString();
+        EXPECT_GE(width, least) << title.toStdString() << ": " << text.toStdString();
+    }
 }
 
 TEST(PathEdits, AFolderFieldShowsTheWholeFolderOnceTheEditIsFinished)
