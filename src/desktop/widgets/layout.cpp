@@ -1,5 +1,7 @@
 #include "desktop/widgets/layout.h"
 
+#include "libs/utility/shell.h"
+
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -173,20 +175,16 @@ void fitPageList(QListWidget* list, int narrowest)
 
 void wideEnoughForTitle(QWidget* window)
 {
-    // The icon and the three buttons of a title bar, with their margins.
-    constexpr int titleBarControls = 140;
-    QFont bold = window->font();
-    bold.setBold(true);
-    const int title = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
+    const int least = LumShell::titleBarWidth(*window);
     // A box that asks for a name lays itself out only when it is first measured, and its layout then holds the
     // window to the layout's own least width, which a strut across the column raises; its other texts still count.
     window->minimumSizeHint();
     auto* column = qobject_cast<QBoxLayout*>(window->layout());
     if (column && column->sizeConstraint() == QLayout::SetMinAndMaxSize &&
         (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop))
-        column->addStrut(title + titleBarControls);
+        column->addStrut(least);
     else
-        window->setMinimumWidth(std::max(window->minimumWidth(), title + titleBarControls));
+        window->setMinimumWidth(std::max(window->minimumWidth(), least));
 }
 
 void wideEnoughForNumbers(QWidget* window)

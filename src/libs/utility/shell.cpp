@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -58,6 +59,20 @@ QStringList choose(QFileDialog::FileMode mode, QWidget* parent, const QString& t
     return files;
 }
 
+/// Keeps a box wide enough for its whole title: it sizes itself to its text, and a short text would cut the title.
+void fitTitle(QMessageBox& box)
+{
+    // The box sets its own fixed size from its layout each time it is shown; a strut across the layout's columns
+    // holds that layout, and so the box, to the title's width.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(
+        new QSpacerItem(LumShell::titleBarWidth(box) - grid->contentsMargins().left() - grid->contentsMargins().right(),
+                        0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 LumShell::LumShell() : previous_(std::exchange(newestShell, this)) {}
@@ -81,8 +96,11 @@ bool LumShell::hasDisplay()
 
 int LumShell::exec(QDialog& dialog)
 {
-    if (hasDisplay())
+    if (hasDisplay()) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            fitTitle(*box);
         return dialog.exec();
+    }
 
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     if (!box)
@@ -93,11 +111,16 @@ int LumShell::exec(QDialog& dialog)
 
 QString LumShell::startFolder(const QString& folder)
 {
-    const QFileInfo start(folder);
-    if (folder.isEmpty() || !start.absoluteDir().exists())
-        return start.isDir() ? folder : QDir::homePath();
+    if (folder.isEmpty())
+        return QDir::homePath();
+    // A relative path, such as a bare file name that a field holds, is taken in the home folder, as a typed one is:
+    // the dialog itself would take it in the folder that the program was started in.
+    const QString path = QDir::isRelativePath(folder) ? QDir::home().filePath(folder) : folder;
+    const QFileInfo start(path);
+    if (!start.absoluteDir().exists())
+        return start.isDir() ? path : QDir::homePath();
     // A name with a suffix is a file to be chosen or written there; one without, a folder that is gone.
-    return start.isDir() || !start.suffix().isEmpty() ? folder : start.absolutePath();
+    return start.isDir() || !start.suffix().isEmpty() ? path : start.absolutePath();
 }
 
 QStringList LumShell::chooseFiles(QFileDialog& dialog)
@@ -547,6 +570,15 @@ void LumShell::exit(int status)
     // Render threads may still be running, so static objects must stay as they are.
     std::fflush(nullptr);
     std::quick_exit(status);
+}
+
+int LumShell::titleBarWidth(const QWidget& window)
+{
+    // The icon and the three buttons of a title bar, with their margins.
+    constexpr int titleBarControls = 140;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titleBarControls;
 }
 
 LumShell::Button LumShell::message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,

@@ -23,7 +23,7 @@ public:
     static LumShell& instance();
 
     /// Runs a modal dialog. Without a display nobody could answer it: a message box then goes to standard error and
-    /// takes its default button, and any other dialog is rejected.
+    /// takes its default button, and any other dialog is rejected. A message box is kept wide enough for its title.
     virtual int exec(QDialog& dialog);
 
     /// Runs a file dialog; empty when it was cancelled.
@@ -68,9 +68,12 @@ public:
     static bool hasDisplay();
 
     /// Where a file dialog opens that is to start at `folder`: the folder that held it when it is gone, and the home
-    /// folder when there is none, never the folder that the program was started in. A file name is kept.
+    /// folder when there is none, never the folder that the program was started in. A file name is kept. A relative
+    /// path lies in the home folder.
     static QString startFolder(const QString& folder);
 
+    /// The least width at which a window's title bar shows its whole title beside the window's icon and buttons.
+    static int titleBarWidth(const QWidget& window);
     static Button message(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                           Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
     static void information(QWidget* parent, const QString& title, const QString& text);

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
@@ -40,6 +41,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -1071,6 +1073,51 @@ TEST(PathEdits, ATypedPathIsTheHomeOrTheBaseFolderNeverTheWorkingFolder)
     };
     for (const auto& [typed, folder, expected] : cases)
         EXPECT_EQ(lumTypedPath(typed, folder).toStdString(), expected.toStdString()) << typed.toStdString();
+}
+
+TEST(FileDialogs, StartInTheirFolderOrTheHomeFolderNeverInTheWorkingFolder)
+{
+    const QString home = QDir::homePath();
+    ASSERT_NE(QDir::currentPath(), home);
+    const TemporaryFolder folder;
+    const QString stored = QString::fromStdString(folder.path().string());
+    const std::pair<QString, QString> cases[] = {
+        {"", home},
+        {stored, stored},
+        {stored + "/gone", stored},
+        {stored + "/shot.png", stored + "/shot.png"},
+        {stored + "/gone/deeper", home},
+        // What a field holds may be a bare name or a relative path.
+        {"spot.ies", home + "/spot.ies"},
+        {"no such folder of the test/stills", home},
+    };
+    for (const auto& [start, expected] : cases)
+        EXPECT_EQ(LumShell::startFolder(start).toStdString(), expected.toStdString()) << start.toStdString();
+}
+
+TEST(MessageBoxes, AreWideEnoughForTheirWholeTitle)
+{
+    // The program's own shell, not a scripted one: the box is shown and answered as the user sees it.
+    LumShell shell;
+    const std::pair<QString, QString> cases[] = {
+        {"Lumetra 4 Import Error", "Not a readable STEP file"},
+        {"Lumetra 4 Import Error", "Unknown error"},
+        {"Remove folder from the library", "Remove?"},
+    };
+    for (const auto& [title, text] : cases) {
+        int width = 0, least = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            width = box->width();
+            least = LumShell::titleBarWidth(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        LumShell::critical(nullptr, title, text);
+        ASSERT_GT(least, 0) << "no box came up for " << text.toStdString();
+        EXPECT_GE(width, least) << title.toStdString() << ": " << text.toStdString();
+    }
 }
 
 TEST(PathEdits, AFolderFieldShowsTheWholeFolderOnceTheEditIsFinished)
