@@ -315,9 +315,10 @@
     /// In full size the view leaves the page's flow and lies over the whole window, above whatever else the page holds.
     LumetraVR.prototype.coverWindow = function (cover) {
         var style = this.host.style;
+        var aboveEverything = '2147483647'; // the largest stacking order a browser takes
         style.position = cover ? 'fixed' : 'relative';
         style.left = style.top = style.right = style.bottom = cover ? '0' : '';
-        style.zIndex = cover ? '2147483647' : '';
+        style.zIndex = cover ? aboveEverything : '';
         if (cover)
             style.width = style.height = 'auto';
     };
