@@ -365,4 +365,12 @@ TEST_F(AlphaPictures, AGlowAroundTheModelLaidOverBlackIsTheGlowOfTheSceneRendere
     expect_each_format_laid_over(zevColor(0), in_front_of(zevColor(0), bloom));
 }
 
+TEST_F(AlphaPictures, ATintedShadowLaidOverItsBackdropIsTheShadowRenderedBeforeIt)
+{
+    // A shadow darkens green most, less than it does red and blue: no channel of the picture may fall below nothing.
+    const char* tinted = R"(, "ground_shadow_color" 0.6 0.1 0.8)";
+    render_with_alpha("", tinted);
+    expect_each_format_laid_over(backdrop_green, in_front_of(backdrop_green, "", tinted));
+}
+
 } // namespace

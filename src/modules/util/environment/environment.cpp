@@ -83,8 +83,11 @@ zevColor Environment::shade_with_background(zevRay& ray) const
     if (!sees_background(ray))
         return colour;
 
+    // The ground covers the background as far as its most darkened channel, so that taking the background out
+    // leaves no channel below nothing: a tinted shadow keeps its tint, over the background it was rendered against
+    // exactly, in every format.
     const Ground::Reflection reflection = ground_.reflection(ray, *hit);
-    ray.coverage = mix(std::max(0.0f, 1 - shading.average()), 1.0f, reflection.share);
+    ray.coverage = mix(std::max(0.0f, 1 - shading.min_channel()), 1.0f, reflection.share);
     return mix(colour, reflection.colour, reflection.share);
 }
 
