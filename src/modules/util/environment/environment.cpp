@@ -94,7 +94,8 @@ zevColor Environment::shade_with_background(zevRay& ray) const
 /// A picture with alpha holds, by the conventions of its formats, the model alone with its shadows and reflections,
 /// its colour premultiplied by alpha: the background that the camera sees along its own line of sight, straight or
 /// through cut-outs, is left out where the coverage leaves it free. A refracted ray's background stays, as the glass
-/// that bends it counts as covering. A material preview keeps its backdrop, which the library draws.
+/// that bends it counts as covering. A material preview keeps its backdrop, which the
+/// preview takes out of the sphere's edge itself.
 bool Environment::leaves_background_out(const zevRay& ray) const
 {
     return (scene_.options.element_flags & zevOptions::Alpha) && ray.path_types == zevRAY_PRIMARY &&
