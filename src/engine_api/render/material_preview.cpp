@@ -88,6 +88,20 @@ bool sphere_is_over_exposed(std::span<const float> pixels)
     return covered;
 }
 
+/// The preview's pixels are held with straight alpha, as the library's pictures show them over their own
+/// background: the colour of the sphere alone, without the share of the grey backdrop that shows beside it at its
+/// edge. Where nothing covers a pixel, it keeps the backdrop.
+void take_out_backdrop(std::span<float> pixels)
+{
+    for (size_t i = 0; i < pixels.size(); i += channels) {
+        const float alpha = pixels[i + 3];
+        if (!(alpha > 0 && alpha < 1))
+            continue;
+        for (int c = 0; c < 3; ++c)
+            pixels[i + c] = std::max(0.0f, (pixels[i + c] - background_colour[c] * (1 - alpha)) / alpha);
+    }
+}
+
 bool shows_nothing(std::span<const float> pixels)
 {
     for (size_t i = channels - 1; i < pixels.size(); i += channels)
@@ -347,5 +361,6 @@ bool zevRT_preview::copy_image(std::span<float> pixels) const
     }
     for (int y = 0; y < image->height(); ++y)
         std::copy_n(image->row<float>(image->height() - 1 - y), row_length, &pixels[y * row_length]);
+    take_out_backdrop(pixels);
     return true;
 }

@@ -72,7 +72,7 @@ bool zevFile_driver::save_images()
     return true;
 }
 
-std::vector<float> zevFile_driver::straight_row(int y) const
+std::vector<float> zevFile_driver::straight_row(int y, float shown_gain) const
 {
     const float* const first = frame_.pixel(0, y);
     std::vector<float> row(first, first + size_t(frame_.width()) * frame_.channels());
@@ -81,9 +81,15 @@ std::vector<float> zevFile_driver::straight_row(int y) const
     if (!holds_alpha)
         return row;
     for (size_t pixel = 0; pixel < row.size(); pixel += 4) {
-        const float alpha = row[pixel + alpha_channel];
+        float* const values = &row[pixel];
+        // Light beyond the coverage, such as a glow around the model, has no straight colour: over a plate it adds
+        // to it, which straight alpha cannot say. It covers the pixel as far as it is bright, so that laid over black
+        // it gives the same light, and its straight colour is no brighter than a display shows.
+        const float brightest = shown_gain * std::max({values[0], values[1], values[2]});
+        const float alpha = std::max(values[alpha_channel], std::min(brightest, 1.0f));
         for (size_t channel = 0; channel < alpha_channel; ++channel)
-            row[pixel + channel] = alpha > 0 ? row[pixel + channel] / alpha : 0;
+            values[channel] = alpha > 0 ? values[channel] / alpha : 0;
+        values[alpha_channel] = alpha;
     }
     return row;
 }
@@ -92,7 +98,7 @@ std::vector<uint8_t> zevFile_driver::display_row(int y, int channels) const
 {
     std::vector<uint8_t> row;
     row.reserve(size_t(frame_.width()) * channels);
-    const std::vector<float> values = straight_row(y);
+    const std::vector<float> values = straight_row(y, gain_);
     for (int x = 0; x < frame_.width(); ++x) {
         const float* const pixel = &values[size_t(x) * frame_.channels()];
         for (int channel = 0; channel < channels; ++channel) {

@@ -36,8 +36,9 @@ protected:
     const std::string& elements() const { return elements_; }
 
     /// The core's colour of a picture with alpha is premultiplied by it, as EXR keeps it. A format of straight alpha
-    /// holds the colour of what covers the pixel: the colour divided by alpha, and 0 where nothing covers it.
-    std::vector<float> straight_row(int y) const;
+    /// holds the colour of what covers the pixel: the colour divided by alpha, and 0 where nothing covers it. Where
+    /// the colour, times the gain with which it is shown, is brighter than the alpha, the alpha rises to it (up to 1).
+    std::vector<float> straight_row(int y, float shown_gain = 1) const;
 
     /// The first `channels` channels of a straight row as the view shows them: 255 (gain v)^(1 / gamma), with linear
     /// alpha.

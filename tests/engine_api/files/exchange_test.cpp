@@ -103,6 +103,36 @@ TEST(MaterialPreview, ShowsASphereAndLeavesTheViewAsItWas)
         std::ranges::equal(std::span(after.pixels.get(), after.size()), std::span(before.pixels.get(), before.size())));
 }
 
+TEST(MaterialPreview, HoldsTheSphereAloneUpToItsEdge)
+{
+    // The library lays its pictures over its own background by their straight alpha: a sphere of one flat colour
+    // keeps that colour into the pixels that it covers only in part, without the grey behind it.
+    TestSession session;
+    SceneText scene;
+    scene.contents += R"(object "flat" { id 13
+        geometry "triangles" { "vertices" [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ], "triangles" [ 0, 1, 2, 0, 2, 3 ] }
+        material "flat" { surface "zev_constant" { "color" 0.9 0.1 0.3 } } translate 0.0 0.0 -5.0 })";
+    ASSERT_TRUE(session.start(scene));
+
+    constexpr int size = 64;
+    std::vector<std::array<uint8_t, 4>> pixels(size * size);
+    session->begin_material_preview(zevRT_preview_quality::High);
+    session->render_material_preview(material_named(session, "flat"), size, size, pixels[0].data());
+    session->end_material_preview();
+
+    const std::array<uint8_t, 4> inside = pixels[size * size / 2 + size / 2];
+    ASSERT_GE(inside[3], 254);
+    int edge = 0;
+    for (const std::array<uint8_t, 4>& pixel : pixels) {
+        if (pixel[3] < 40 || pixel[3] > 215)
+            continue;
+        ++edge;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(pixel[c], inside[c], 6) << "channel " << c << " at alpha " << int(pixel[3]);
+    }
+    EXPECT_GT(edge, 20);
+}
+
 TEST(MaterialPreview, ShowsWhatAMaterialThatHidesTheSphereDoes)
 {
     // A cut-away tool shows the cut faces of a ball that it bites into, in its own colour; a point light its pool of

@@ -106,23 +106,24 @@ TEST_F(Drivers, EveryFormatAndPassHoldsItsElements)
     constexpr float rounding = 0.51f / 255;
     const auto from = [](int first) { return [=](int x, int y, int c) { return ramps(x, y, first + c); }; };
     const auto shown = [](int x, int y, int c) { return std::sqrt(1.5f * ramps(x, y, c)); };
-    // The colour of a picture with alpha comes premultiplied, as EXR keeps it; formats of straight alpha divide it.
-    const auto straight = [](int first) {
+    // The colour of a picture with alpha comes premultiplied, as EXR keeps it; formats of straight alpha divide it,
+    // by an alpha that is at least as bright as the colour is shown (here its blue, with the gain 1.5).
+    const auto straight = [](int first, float gain) {
         return [=](int x, int y, int c) {
-            const float alpha = ramps(x, y, first + 3);
+            const float alpha = std::max(ramps(x, y, first + 3), std::min(1.0f, gain * ramps(x, y, first + 2)));
             return c == 3 ? alpha : ramps(x, y, first + c) / alpha;
         };
     };
     const auto straight_shown = [&](int first) {
         return [=](int x, int y, int c) {
-            const float value = straight(first)(x, y, c);
+            const float value = straight(first, 1.5f)(x, y, c);
             return c == 3 ? value : std::min(1.0f, std::sqrt(1.5f * value));
         };
     };
     expect_file("a.jpg", "RGB", 5.0f / 255, shown);
     expect_file("a.png", "RGBA", rounding, straight_shown(0));
     expect_file("a.tif", "RGBA", rounding, straight_shown(0));
-    expect_file("float.tif", "RGBA", 1e-6f, straight(0));
+    expect_file("float.tif", "RGBA", 1e-6f, straight(0, 1));
     expect_file("a.exr", "RGBA", 0, ramps);
     expect_file("z.exr", "RGBZ", 0, [](int x, int y, int) { return ramps(x, y, 4); });
     expect_file("n.exr", "RGB", 0, from(5));
@@ -227,11 +228,25 @@ TEST_F(Drivers, ATextureIsThereWithoutSavingAndATemporaryOneGoesWithItsOutput)
 /// A red ball that casts its shadow onto the ground, before a background of one colour, in pictures of each format.
 class AlphaPictures : public Drivers {
 protected:
-    static constexpr const char* backdrop_green = "0.1 0.6 0.2";
+    static constexpr zevColor backdrop_green{0.1f, 0.6f, 0.2f};
     static constexpr zevColor plate{0.7f, 0.3f, 0.9f};
 
-    /// The scene before a background of that colour, under a sky that lights it from above.
-    static std::string scene(const char* background, const std::string& outputs)
+    struct Format {
+        const char* file;
+        const char* driver;
+        bool premultiplied, display_encoded;
+        float tolerance;
+    };
+    // OpenEXR's alpha is associated; PNG's and TIFF's (ExtraSamples 2) straight, PNG's and the 8-bit TIFF's colour
+    // encoded for the display with the scene's gamma 2.
+    static constexpr Format formats[] = {{"a.png", "png", false, true, 0.012f},
+                                         {"a.tif", "tiff8", false, true, 0.012f},
+                                         {"float.tif", "tiff", false, false, 1e-4f},
+                                         {"a.exr", "exr", true, false, 1e-4f}};
+
+    /// The scene before a background of that colour, under a sky that lights it from above; `ground` adds parameters
+    /// to the environment.
+    static std::string scene(const zevColor& background, const std::string& outputs, const char* ground = "")
     {
         return zev_format(R"(
             image { resolution %d %d samples 4 feature size 0.1 gain 1 gamma 2.0
@@ -239,14 +254,15 @@ protected:
             camera "Camera" {
                 position 0 1.2 7 direction 0 -0.12 -1 up 0 1 0 fov 28
                 reflection map "zev_envmap" {
-                    "file" "sky.hdr", "background_mode" 0, "background_color" %s, "ground" on, "ground_shadows" on
+                    "file" "sky.hdr", "background_mode" 0, "background_color" %g %g %g, "ground" on,
+                    "ground_shadows" on %s
                 }
             }
             object "Ball" {
                 translate 0.2 1 0 geometry "sphere" {}
                 material "Red" { surface "zev_constant" { "color" 0.8 0.15 0.1 } }
             })",
-                          width, height, outputs.c_str(), background);
+                          width, height, outputs.c_str(), background.r, background.g, background.b, ground);
     }
 
     /// A sky that is bright straight above and dim near the horizon, so that the ball's shadow is sharp.
@@ -260,19 +276,38 @@ protected:
                 zevColor(y >= rows - 2 ? 40.0f : 0.3f).store(image->row<float>(y) + 3 * x);
     }
 
-    /// What the camera sees of the scene before the plate, in linear floats.
-    TestImage in_front_of_the_plate()
+    /// Renders the scene and saves its files.
+    static void render(TestScene& stage, const std::string& scene_text)
     {
-        TestScene stage;
         paint_sky(stage);
-        EXPECT_TRUE(stage.load(scene(zev_format("%g %g %g", plate.r, plate.g, plate.b).c_str(), "")));
-        return stage.render("rgb");
+        ASSERT_TRUE(stage.load(scene_text) && stage.set_up()) << testing::PrintToString(stage.messages.problems());
+        ASSERT_TRUE(stage.facade().render());
+        ASSERT_TRUE(zev_output_save_images(stage.scene()));
+        stage.facade().close_outputs();
     }
 
-    /// Lays each pixel of a file over the plate by the rule of its format's alpha, in linear light.
-    TestImage laid_over_the_plate(const char* file, bool premultiplied, bool display_encoded)
+    /// Renders the scene with alpha, before the green backdrop, into a file of each format.
+    void render_with_alpha(const std::string& effects = "", const char* ground = "")
     {
-        const Picture picture = read_back(file);
+        std::string outputs = effects;
+        for (const Format& format : formats)
+            outputs += output(format.file, format.driver, "rgba");
+        render(test, scene(backdrop_green, outputs, ground));
+    }
+
+    /// What the camera sees of the scene before that plate, in linear floats, through the same effects.
+    TestImage in_front_of(const zevColor& colour, const std::string& effects = "", const char* ground = "")
+    {
+        TestScene stage;
+        render(stage, scene(colour, effects + output("front.exr", "exr", "rgb"), ground));
+        const Picture picture = read_back("front.exr");
+        return {width, height, 3, picture.values};
+    }
+
+    /// Lays each pixel of a file over a plate by the rule of its format's alpha, in linear light.
+    TestImage laid_over(const zevColor& colour, const Format& format)
+    {
+        const Picture picture = read_back(format.file);
         EXPECT_EQ(picture.channels, "RGBA");
         TestImage laid{width, height, 3, {}};
         for (int y = 0; y < height; ++y)
@@ -280,57 +315,62 @@ protected:
                 const float alpha = picture.value(x, y, 3);
                 for (int c = 0; c < 3; ++c) {
                     const float stored = picture.value(x, y, c);
-                    const float linear = display_encoded ? stored * stored : stored;
-                    laid.values.push_back((premultiplied ? linear : linear * alpha) + plate[c] * (1 - alpha));
+                    const float linear = format.display_encoded ? stored * stored : stored;
+                    laid.values.push_back((format.premultiplied ? linear : linear * alpha) + colour[c] * (1 - alpha));
                 }
             }
         return laid;
+    }
+
+    /// Each file laid over the plate matches `expected` within its format's precision.
+    void expect_each_format_laid_over(const zevColor& colour, const TestImage& expected)
+    {
+        for (const Format& format : formats) {
+            SCOPED_TRACE(format.file);
+            const TestImage laid = laid_over(colour, format);
+            int partial = 0, worst_x = 0, worst_y = 0;
+            float worst = 0;
+            const Picture picture = read_back(format.file);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const float alpha = picture.value(x, y, 3);
+                    partial += alpha > 0.05f && alpha < 0.95f;
+                    for (int c = 0; c < 3; ++c)
+                        if (const float error = std::abs(laid.value(x, y, c) - expected.value(x, y, c)); error > worst)
+                            std::tie(worst, worst_x, worst_y) = std::tuple(error, x, y);
+                }
+            // The ball's edge and its shadow on the ground are partly covered.
+            EXPECT_GT(partial, 20);
+            const auto text = [&](const TestImage& image) {
+                const zevColor pixel = image.color(worst_x, worst_y);
+                return zev_format("%.4f %.4f %.4f", pixel.r, pixel.g, pixel.b);
+            };
+            EXPECT_LE(worst, format.tolerance) << "at " << worst_x << ", " << worst_y << ": " << text(laid)
+                                               << " laid over the plate, " << text(expected) << " rendered before it";
+        }
     }
 };
 
 TEST_F(AlphaPictures, EachFormatLaidOverAPlateByItsOwnRuleMatchesTheSceneRenderedInFrontOfIt)
 {
-    paint_sky(test);
-    ASSERT_TRUE(
-        test.load(scene(backdrop_green, output("a.png", "png", "rgba") + output("a.tif", "tiff8", "rgba") +
-                                            output("float.tif", "tiff", "rgba") + output("a.exr", "exr", "rgba"))) &&
-        test.set_up());
-    ASSERT_TRUE(test.facade().render());
-    ASSERT_TRUE(zev_output_save_images(test.scene()));
-    test.facade().close_outputs();
+    render_with_alpha();
+    expect_each_format_laid_over(plate, in_front_of(plate));
+}
 
-    const TestImage expected = in_front_of_the_plate();
-    struct Format {
-        const char* file;
-        bool premultiplied, display_encoded;
-        float tolerance;
-    };
-    // OpenEXR's alpha is associated; PNG's and TIFF's (ExtraSamples 2) straight, PNG's and the 8-bit TIFF's colour
-    // encoded for the display with the scene's gamma 2.
-    for (const Format& format : {Format{"a.png", false, true, 0.012f}, Format{"a.tif", false, true, 0.012f},
-                                 Format{"float.tif", false, false, 1e-4f}, Format{"a.exr", true, false, 1e-4f}}) {
-        SCOPED_TRACE(format.file);
-        const TestImage laid = laid_over_the_plate(format.file, format.premultiplied, format.display_encoded);
-        int partial = 0, worst_x = 0, worst_y = 0;
-        float worst = 0;
-        const Picture picture = read_back(format.file);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const float alpha = picture.value(x, y, 3);
-                partial += alpha > 0.05f && alpha < 0.95f;
-                for (int c = 0; c < 3; ++c)
-                    if (const float error = std::abs(laid.value(x, y, c) - expected.value(x, y, c)); error > worst)
-                        std::tie(worst, worst_x, worst_y) = std::tuple(error, x, y);
-            }
-        // The ball's edge and its shadow on the ground are partly covered.
-        EXPECT_GT(partial, 20);
-        const auto text = [&](const TestImage& image) {
-            const zevColor colour = image.color(worst_x, worst_y);
-            return zev_format("%.4f %.4f %.4f", colour.r, colour.g, colour.b);
-        };
-        EXPECT_LE(worst, format.tolerance) << "at " << worst_x << ", " << worst_y << ": " << text(laid)
-                                           << " laid over the plate, " << text(expected) << " rendered in front of it";
-    }
+TEST_F(AlphaPictures, AGlowAroundTheModelLaidOverBlackIsTheGlowOfTheSceneRenderedBeforeBlack)
+{
+    // The glow reaches past the ball's edge, where nothing covers the picture, and adds to what lies there.
+    const std::string bloom = output("bloom", "zev_bloom", "rgb", R"({ "radius" 5.0, "intensity" 1.0 })");
+    render_with_alpha(bloom);
+    expect_each_format_laid_over(zevColor(0), in_front_of(zevColor(0), bloom));
+}
+
+TEST_F(AlphaPictures, ATintedShadowLaidOverItsBackdropIsTheShadowRenderedBeforeIt)
+{
+    // A shadow darkens green most, less than it does red and blue: no channel of the picture may fall below nothing.
+    const char* tinted = R"(, "ground_shadow_color" 0.6 0.1 0.8)";
+    render_with_alpha("", tinted);
+    expect_each_format_laid_over(backdrop_green, in_front_of(backdrop_green, "", tinted));
 }
 
 } // namespace

@@ -83,15 +83,19 @@ zevColor Environment::shade_with_background(zevRay& ray) const
     if (!sees_background(ray))
         return colour;
 
+    // The ground covers the background as far as its most darkened channel, so that taking the background out
+    // leaves no channel below nothing: a tinted shadow keeps its tint, over the background it was rendered against
+    // exactly, in every format.
     const Ground::Reflection reflection = ground_.reflection(ray, *hit);
-    ray.coverage = mix(std::max(0.0f, 1 - shading.average()), 1.0f, reflection.share);
+    ray.coverage = mix(std::max(0.0f, 1 - shading.min_channel()), 1.0f, reflection.share);
     return mix(colour, reflection.colour, reflection.share);
 }
 
 /// A picture with alpha holds, by the conventions of its formats, the model alone with its shadows and reflections,
 /// its colour premultiplied by alpha: the background that the camera sees along its own line of sight, straight or
 /// through cut-outs, is left out where the coverage leaves it free. A refracted ray's background stays, as the glass
-/// that bends it counts as covering. A material preview keeps its backdrop, which the library draws.
+/// that bends it counts as covering. A material preview keeps its backdrop, which the
+/// preview takes out of the sphere's edge itself.
 bool Environment::leaves_background_out(const zevRay& ray) const
 {
     return (scene_.options.element_flags & zevOptions::Alpha) && ray.path_types == zevRAY_PRIMARY &&
