@@ -85,6 +85,11 @@ public:
     virtual void lock() = 0;
     virtual void unlock() = 0;
 
+    /// Locks as `lock` does where that needs no wait and the scene is the view's own: false, and nothing is locked,
+    /// outside a session, while another thread holds the lock or waits for it, and while a material preview has put
+    /// its sphere in the scene's place.
+    virtual bool try_lock() = 0;
+
     // The view
 
     /// The latest frame, or none when it has been consumed already. There is no 8-bit frame in float display mode.

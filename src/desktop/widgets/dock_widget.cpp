@@ -349,11 +349,20 @@ void LumDockWidget::raiseInSight()
     const auto* main = qobject_cast<QMainWindow*>(parentWidget());
     if (!main || !isFloating() || !isVisible())
         return;
-    // Nothing of a window wholly under this one could be seen or grabbed, while its tool bar button shows it open.
+    // Nothing of a window wholly under this one could be seen or grabbed, while its tool bar button shows it open or
+    // the dialog waits for an answer. The dialogs opened from this window come up over it, and a window that stays on
+    // top stays over it.
+    const auto staysOver = [this](const QWidget& other) {
+        if (other.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+        for (const QObject* owner = other.parent(); owner; owner = owner->parent())
+            if (owner == this)
+                return true;
+        return false;
+    };
     const QRect place = lumFrameGeometry(*this);
-    for (const QDockWidget* other : main->findChildren<QDockWidget*>())
-        if (other != this && other->isFloating() && other->isVisible() && !other->isMinimized() &&
-            place.contains(lumFrameGeometry(*other))) {
+    for (const QWidget* other : otherShownWindows())
+        if (other != main && !staysOver(*other) && place.contains(lumFrameGeometry(*other))) {
             placeBesideMainWindow(besideEdge_);
             return;
         }
@@ -368,11 +377,18 @@ bool LumDockWidget::inSight() const
     if (!main || !isFloating())
         return true;
     // The toolkit counts a window wholly under others of its own as visible too.
+    return !lumWhollyCovered(*this, otherShownWindows());
+}
+
+QList<const QWidget*> LumDockWidget::otherShownWindows() const
+{
+    // Menus and tool tips go by themselves.
     QList<const QWidget*> others;
-    for (const QDockWidget* other : main->findChildren<QDockWidget*>())
-        if (other != this && other->isFloating() && other->isVisible() && !other->isMinimized())
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != this && other->isVisible() && !other->isMinimized() && other->windowType() != Qt::Popup &&
+            other->windowType() != Qt::ToolTip)
             others += other;
-    return !lumWhollyCovered(*this, others);
+    return others;
 }
 
 void LumDockWidget::placeBesideMainWindow(Qt::Edge side)

@@ -27,11 +27,13 @@ public:
     /// Pixels that a window placed over the main window's view keeps from the view's edges.
     static constexpr int overViewInset = 24;
 
-    /// Raises the window over the program's other floating windows. One that would then wholly hide another of them
-    /// goes where a window without a place of its own goes, stepped past the others, so that both stay in sight.
+    /// Raises the window over the program's other windows. One that would then wholly hide another of them, a
+    /// floating window or a dialog, goes where a window without a place of its own goes, stepped past the others, so
+    /// that both stay in sight.
     void raiseInSight();
     /// Whether any of the window can be seen: not hidden, not behind another tab and, floating, not wholly under the
-    /// program's other floating windows that lie over it as the window system stacks them.
+    /// program's other windows (the main window, dialogs and the other floating windows) that lie over it as the
+    /// window system stacks them.
     bool inSight() const;
 
 signals:
@@ -77,6 +79,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// The program's windows other than this one that are shown, besides menus and tool tips.
+    QList<const QWidget*> otherShownWindows() const;
     void snapToEdges();
     void placeBesideMainWindow();
     void placeBesideMainWindow(Qt::Edge side);

@@ -25,6 +25,16 @@ public:
         turn_changed_.notify_all();
     }
 
+    /// Takes the lock only where that needs no wait: nobody holds it, and nobody waits for it.
+    bool try_lock()
+    {
+        const std::scoped_lock guard(mutex_);
+        if (serving_ != next_ticket_)
+            return false;
+        ++next_ticket_;
+        return true;
+    }
+
 private:
     std::mutex mutex_;
     std::condition_variable turn_changed_;

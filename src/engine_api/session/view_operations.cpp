@@ -26,6 +26,19 @@ void zevRT_local_api::unlock()
         state_->session_lock.unlock();
 }
 
+bool zevRT_local_api::try_lock()
+{
+    if (!is_initialised() || !state_->session_lock.try_lock())
+        return false;
+    // The preview is made and ended under the lock.
+    if (preview_) {
+        state_->session_lock.unlock();
+        return false;
+    }
+    locked_by_ = std::this_thread::get_id();
+    return true;
+}
+
 zevRT_local_api::SessionGuard zevRT_local_api::lock_unless_held()
 {
     return locked_by_ == std::thread::id() ? SessionGuard(state_->session_lock) : SessionGuard();

@@ -97,6 +97,11 @@ void zevRT_api_base::unlock()
     wrapped_->unlock();
 }
 
+bool zevRT_api_base::try_lock()
+{
+    return wrapped_->try_lock();
+}
+
 zevRT_display_frame zevRT_api_base::new_frame(bool consume)
 {
     return wrapped_->new_frame(consume);

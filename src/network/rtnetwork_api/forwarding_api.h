@@ -35,6 +35,7 @@ public:
     bool is_paused() override;
     void lock() override;
     void unlock() override;
+    bool try_lock() override;
     zevRT_display_frame new_frame(bool consume) override;
     zevRT_float_frame new_frame_buffer(bool consume) override;
     float frame_rate() override;

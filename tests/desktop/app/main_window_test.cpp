@@ -2971,6 +2971,53 @@ TEST_F(MainWindow, AFloatingWindowWhollyUnderAnotherComesUpWithItsCommandAndOneI
     }
 }
 
+TEST_F(MainWindow, AFloatingWindowWhollyUnderADialogComesUpWithItsKey)
+{
+    // Render options dragged over each floating window in turn, as a user lays a dialog aside over a window.
+    restart(LumStartupOptions{.showSplash = false});
+    window->render();
+    auto* options = window->findChild<LumRenderDialog*>();
+    ASSERT_TRUE(options && QTest::qWaitForWindowExposed(options));
+    const std::pair<Qt::Key, LumDockWidget*> rows[] = {
+        {Qt::Key_Space, window->findChild<LumProjectWindow*>()},
+        {Qt::Key_M, window->findChild<LumLibraryWindow*>()},
+        {Qt::Key_A, window->findChild<LumTimelineWindow*>()},
+    };
+    for (const auto& [key, dock] : rows) {
+        const std::string name = QKeySequence(key).toString().toStdString();
+        ASSERT_TRUE(dock) << name;
+        inTheView(key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && dock->isFloating(); }, 5000)) << name;
+        layOver(*options, *dock);
+        ASSERT_TRUE(lumFrameGeometry(*options).contains(lumFrameGeometry(*dock))) << name;
+        inTheView(key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsAtTheMiddleOf(dock, dock); }, 5000))
+            << name << " left the window wholly under Render options";
+        EXPECT_TRUE(dock->isVisible()) << name << " hid the window that could not be seen";
+        EXPECT_TRUE(options->isVisible()) << name;
+        dock->hide();
+    }
+
+    // Brought up, the window would hide a small dialog that lay over it too: it steps aside, and both are in sight.
+    auto* project = window->findChild<LumProjectWindow*>();
+    inTheView(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return project->isVisible(); }, 5000));
+    layOver(*options, *project);
+    QDialog small(&*window);
+    small.resize(120, 90);
+    small.show();
+    small.move(lumFrameGeometry(*project).center() - QPoint(60, 45));
+    small.raise();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsAtTheMiddleOf(&small, &small); }, 5000));
+    QTest::qWait(300);
+    inTheView(Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsAtTheMiddleOf(project, project); }, 5000));
+    EXPECT_TRUE(showsAtTheMiddleOf(&small, &small)) << "the Project window came up over the small dialog";
+    small.hide();
+    project->hide();
+    options->hide();
+}
+
 TEST_F(MainWindow, AFloatingWindowBroughtUpByItsKeyComesBackOnTopAtTheNextStart)
 {
     // The Project or Animation window brought up with its key from wholly under the library, and both left open at

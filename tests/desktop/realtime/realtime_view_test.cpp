@@ -40,6 +40,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGesture>
 #include <QGraphicsItem>
@@ -69,7 +70,9 @@
 #include <gmock/gmock.h>
 #include <lcms2.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -959,7 +962,10 @@ TEST_F(RealtimeView, AnIesLightShowsItsDiagramEightyPixelsLong)
         QPainter painter(&picture);
         const std::lock_guard lock(api);
         ASSERT_EQ(zev_get_emissive_objects(*api.scene()).size(), 1u);
-        drawLightGizmo(painter, *projection, *zev_get_emissive_objects(*api.scene()).front(), *pick.ray, Qt::white);
+        const std::optional<LumLightMark> mark =
+            LumLightMark::of(*zev_get_emissive_objects(*api.scene()).front(), *pick.ray);
+        ASSERT_TRUE(mark);
+        mark->draw(painter, *projection, Qt::white);
     }
     const QPointF centre(100, 55);
     double reach = 0;
@@ -970,6 +976,55 @@ TEST_F(RealtimeView, AnIesLightShowsItsDiagramEightyPixelsLong)
         }
     }
     EXPECT_NEAR(reach, 80, 3);
+}
+
+TEST_F(RealtimeView, TheMarksOfLightsAndTheSelectionAreDrawnAsLastReadWhileTheRendererIsHeld)
+{
+    if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+        GTEST_SKIP() << "Other windows could cover the picture";
+    show({.contents = SceneText().contents + R"(object "Lamp" { geometry "sphere" {}
+                                                  material "Lamp" { surface "zev_point_light" {} }
+                                                  transform 0.1 0 0 0  0 0.1 0 0  0 0 0.1 0  0 1 0 1 })"});
+    zevRT_api& api = app.api();
+    api.set_paused(true, true);
+    auto& surface = *static_cast<QOpenGLWidget*>(view->viewport());
+    qint64 took = 0;
+    const auto shown = [&] {
+        QSignalSpy painted(&surface, &QOpenGLWidget::frameSwapped);
+        QElapsedTimer clock;
+        clock.start();
+        surface.update();
+        EXPECT_TRUE(painted.wait(10'000));
+        took = clock.elapsed();
+        return surface.screen()->grabWindow(widget->winId()).toImage();
+    };
+    // Just left of the left square, where its outline runs.
+    const auto outlined = [](const QImage& picture) {
+        const QRgb edge = picture.pixel(38, 75);
+        return qRed(edge) > 200 && qGreen(edge) < 200 && qBlue(edge) < 120;
+    };
+    ASSERT_FALSE(outlined(shown()));
+    settings.showLightSources = true;
+    app->selection->add(app->sceneModel->nodeByObjectId(11), true);
+    // They are read once the renderer is free.
+    QImage marked;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outlined(marked = shown()); }, 10'000)) << "no outline";
+
+    // A thread that holds the renderer for a while, as a material sphere does.
+    std::atomic<bool> held = false, done = false;
+    std::jthread holder([&] {
+        const std::lock_guard lock(api);
+        held = true;
+        for (const QDeadlineTimer limit(5000); !done && !limit.hasExpired();)
+            QThread::msleep(5);
+    });
+    while (!held)
+        QThread::msleep(1);
+    const QImage whileHeld = shown();
+    done = true;
+    holder.join();
+    EXPECT_LT(took, 2000) << "the paint waited for the renderer";
+    EXPECT_EQ(whileHeld, marked);
 }
 
 TEST_F(RealtimeView, APointLightIsADot)
@@ -988,7 +1043,10 @@ TEST_F(RealtimeView, APointLightIsADot)
         QPainter painter(&picture);
         const std::lock_guard lock(api);
         ASSERT_EQ(zev_get_emissive_objects(*api.scene()).size(), 1u);
-        drawLightGizmo(painter, *projection, *zev_get_emissive_objects(*api.scene()).front(), *pick.ray, Qt::white);
+        const std::optional<LumLightMark> mark =
+            LumLightMark::of(*zev_get_emissive_objects(*api.scene()).front(), *pick.ray);
+        ASSERT_TRUE(mark);
+        mark->draw(painter, *projection, Qt::white);
     }
     QRect painted;
     for (int y = 0; y < picture.height(); ++y) {

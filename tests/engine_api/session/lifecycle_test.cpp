@@ -163,6 +163,39 @@ TEST(Lifecycle, TwoSessionsStandUpToEditsFromSeveralThreads)
     EXPECT_EQ(colour_at(second.view_after(1), 0, 0), zevColor(15));
 }
 
+TEST(Lifecycle, TheLockIsTakenWithoutWaitingOnlyWhenFreeAndTheSceneIsTheViewsOwn)
+{
+    EXPECT_FALSE(zevRT_api_create()->try_lock()) << "outside a session";
+    TestSession session;
+    ASSERT_TRUE(session.start());
+    const auto triedElsewhere = [&] {
+        bool taken = false;
+        std::jthread([&] {
+            taken = session->try_lock();
+            if (taken)
+                session->unlock();
+        }).join();
+        return taken;
+    };
+    // The view's first steps hold the lock for a moment.
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !triedElsewhere() && std::chrono::steady_clock::now() < limit;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(triedElsewhere());
+    {
+        const std::lock_guard held(*session.api);
+        EXPECT_FALSE(triedElsewhere()) << "while held";
+    }
+    ASSERT_TRUE(session->try_lock());
+    EXPECT_FALSE(triedElsewhere()) << "while taken by a try";
+    session->unlock();
+
+    session->begin_material_preview(zevRT_preview_quality::Fast);
+    EXPECT_FALSE(triedElsewhere()) << "while the preview's sphere stands in the scene's place";
+    session->end_material_preview();
+    EXPECT_TRUE(triedElsewhere());
+}
+
 TEST(Lifecycle, AFinalRenderBorrowsTheSceneAndGivesTheViewBackAsItWas)
 {
     const MessageRecorder messages;

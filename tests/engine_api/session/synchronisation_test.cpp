@@ -48,6 +48,23 @@ private:
     std::jthread thread_;
 };
 
+TEST(SessionLock, IsTriedWithoutWaitingAndTakenOnlyWhenNobodyHoldsIt)
+{
+    zevRT_session_lock lock;
+    ASSERT_TRUE(lock.try_lock());
+    EXPECT_FALSE(lock.try_lock());
+    std::string order;
+    {
+        const Asker waiting(lock, order, 'a');
+        waiting.wait_until_queued();
+        EXPECT_FALSE(lock.try_lock()) << "with a thread waiting";
+        lock.unlock();
+    }
+    EXPECT_EQ(order, "a");
+    EXPECT_TRUE(lock.try_lock());
+    lock.unlock();
+}
+
 TEST(SessionLock, ServesThreadsInTheOrderTheyAskedBeforeAHolderThatAsksAgainAtOnce)
 {
     // A lock that lets the holder back in first can still, now and then, hand over in order when the holder is

@@ -554,6 +554,49 @@ TEST_F(VRBuilder, TheResizeButtonGivesTheViewTheWholeWindowAndTakesItBack)
     }
 }
 
+/// Full screen as the browser gives it after the visitor's double click, which a headless browser refuses without one.
+constexpr char fullScreenPresser[] = R"(
+      var vr = document.getElementById('LumetraVR').lumetraVR, result = { exits: 0 }, shown = null;
+      Object.defineProperty(document, 'fullscreenElement', { get: function () { return shown; } });
+      document.exitFullscreen = function () {
+        ++result.exits;
+        shown = null;
+        document.dispatchEvent(new Event('fullscreenchange'));
+        return Promise.resolve();
+      };
+      function icon() { return vr.resizeButton.src.split('/').pop(); }
+      function rectangle(element) {
+        var box = element.getBoundingClientRect();
+        return [box.left, box.top, box.width, box.height];
+      }
+      shown = vr.host;
+      document.dispatchEvent(new Event('fullscreenchange'));
+      result.fullScreen = { icon: icon() };
+      vr.resizeButton.click();
+      result.pressed = { icon: icon(), fullSize: vr.fullSize, view: rectangle(vr.host),
+                         window: [document.documentElement.clientWidth, document.documentElement.clientHeight] };
+      return result;)";
+
+TEST_F(VRBuilder, TheResizeButtonInFullScreenLeavesItForTheFixedSize)
+{
+    builder.setImageWidth(320);
+    builder.setImageHeight(240);
+    builder.setAddResizableGUIButton(true);
+    ASSERT_TRUE(builder.createHTML());
+
+    const std::string visited = visitedInBrowser(fullScreenPresser, QSize(1280, 600));
+    const QJsonObject result = QJsonDocument::fromJson(QByteArray::fromStdString(visited)).object();
+    ASSERT_FALSE(result.isEmpty()) << visited;
+    EXPECT_EQ(result["fullScreen"]["icon"].toString().toStdString(), "GoFixedSizeIcon.png") << visited;
+    EXPECT_EQ(result["exits"].toInt(), 1) << visited;
+    const QJsonObject pressed = result["pressed"].toObject();
+    EXPECT_FALSE(pressed["fullSize"].toBool()) << visited;
+    EXPECT_EQ(pressed["icon"].toString().toStdString(), "GoFullScreenIcon.png") << visited;
+    const int width = numbers(pressed["window"]).value(0);
+    EXPECT_EQ(numbers(pressed["view"]), QList({(width - 320) / 2, 0, 320, 240})) << visited;
+    EXPECT_TRUE(result["errors"].toArray().isEmpty()) << visited;
+}
+
 TEST(VROutput, StartsWhereTheCameraStandsWithinTheGrid)
 {
     LumVRSettings vr;

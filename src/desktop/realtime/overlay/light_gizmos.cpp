@@ -12,11 +12,9 @@
 
 namespace {
 
-constexpr int rings = 10, meridians = 19;
+constexpr int rings = LumLightMark::rings, meridians = LumLightMark::meridians;
 constexpr double diagramRadius = 80, dotSize = 4; // pixels
-
-/// Directions in the world, each as long as the light is intense that way; the longest has length 1.
-using Diagram = std::array<std::array<zevVector, meridians>, rings>;
+using Diagram = LumLightMark::Diagram;
 
 std::optional<Diagram> sampleIntensity(const zevMatrix& placement, zevShader& light, zevRay& ray)
 {
@@ -68,23 +66,25 @@ QList<QLineF> wireframe(const Diagram& diagram, const zevVector& centre, const L
 
 } // namespace
 
-void drawLightGizmo(QPainter& painter, const LumViewProjection& projection, zevObject& object, zevRay& ray,
-                    const QColor& color)
+std::optional<LumLightMark> LumLightMark::of(zevObject& object, zevRay& ray)
 {
     const std::span<zevMaterial*> materials = object.materials_get();
     zevShader* surface = materials.size() == 1 && materials[0] ? materials[0]->surface : nullptr;
     const std::string_view type = surface ? zev_shader_definition(surface)->name : "";
     const bool ies = type == "zev_ies_light";
     if (!ies && type != "zev_point_light")
-        return;
+        return {};
+    return LumLightMark{.centre = object.get_bounding_box().center(),
+                        .diagram = ies ? sampleIntensity(object.world_matrix(), *surface, ray) : std::nullopt};
+}
 
-    const zevVector centre = object.get_bounding_box().center();
+void LumLightMark::draw(QPainter& painter, const LumViewProjection& projection, const QColor& color) const
+{
     painter.setPen(QPen(color, dotSize));
     if (const std::optional<QPointF> dot = projection.point(centre))
         painter.drawPoint(*dot);
-
-    painter.setPen(QPen(color, 1));
-    if (const std::optional<Diagram> diagram =
-            ies ? sampleIntensity(object.world_matrix(), *surface, ray) : std::nullopt)
+    if (diagram) {
+        painter.setPen(QPen(color, 1));
         painter.drawLines(wireframe(*diagram, centre, projection));
+    }
 }

@@ -1,6 +1,6 @@
 #include "desktop/realtime/overlay/overlay.h"
 
-#include "core/scene/camera.h"
+#include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/info.h"
 #include "desktop/app/camera/camera_context.h"
@@ -23,17 +23,25 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+#include <mutex>
+
 LumRealtimeOverlay::LumRealtimeOverlay(LumContext* context)
     : context_(*context), cameraLockIcon_(lumIcon("view/camera_lock")), performanceIcon_(lumIcon("view/performance")),
       outline_(std::make_unique<LumSelectionOutline>())
 {
     const auto selectionChanged = [this] {
         outline_->invalidate();
+        marksOutdated_ = true;
         emit changed();
     };
     connect(context_.selection, &LumSelection::nodeSelected, this, selectionChanged);
     connect(context_.selection, &LumSelection::nodesClear, this, selectionChanged);
-    connect(context_.sceneModel, &LumSceneModel::rebuilt, this, selectionChanged);
+    // The nodes of a scene built anew may stand for other parts and lights.
+    connect(context_.sceneModel, &LumSceneModel::rebuilt, this, [this, selectionChanged] {
+        scene_ = {};
+        selectionChanged();
+    });
     connect(context_.sceneModel, &LumSceneModel::nodeStateChanged, this, selectionChanged);
     connect(context_.cameraContext, &LumCameraContext::cameraUpdated, this, &LumRealtimeOverlay::changed);
     connect(context_.renderContext, &LumRenderContext::regionRendering, this, &LumRealtimeOverlay::setRegionRendering);
@@ -42,6 +50,11 @@ LumRealtimeOverlay::LumRealtimeOverlay(LumContext* context)
 
     popupTimer_.setSingleShot(true);
     connect(&popupTimer_, &QTimer::timeout, this, &LumRealtimeOverlay::removePopupMessage);
+    // About as long as a material sphere holds the renderer.
+    constexpr int readInterval = 50; // milliseconds
+    readAgain_.setSingleShot(true);
+    readAgain_.setInterval(readInterval);
+    connect(&readAgain_, &QTimer::timeout, this, &LumRealtimeOverlay::changed);
 }
 
 LumRealtimeOverlay::~LumRealtimeOverlay() = default;
@@ -55,7 +68,7 @@ void LumRealtimeOverlay::resize(int width, int height)
 
 std::optional<LumViewProjection> LumRealtimeOverlay::sceneProjection() const
 {
-    return LumViewProjection::ofScene(*context_.renderContext->api, size_);
+    return LumViewProjection::ofCamera(context_.cameraContext->record(), size_, scene_.bounds);
 }
 
 bool LumRealtimeOverlay::showsSelection() const
@@ -64,17 +77,32 @@ bool LumRealtimeOverlay::showsSelection() const
            (context_.scenePageShown || context_.modelPickMode || context_.pivotPointsShown);
 }
 
+std::vector<const LumNode*> LumRealtimeOverlay::selectedParts() const
+{
+    std::vector<const LumNode*> parts;
+    for (LumNode* selected : context_.selection->nodes()) {
+        selected->visit([&](LumNode& node) {
+            // A hidden part leaves nothing in the view, its outline neither.
+            if (!node.deleted && !node.hidden && (node.isPart() || (node.materialPart && &node == selected)))
+                parts.push_back(&node);
+        });
+    }
+    return parts;
+}
+
 void LumRealtimeOverlay::paintInScene(QPainter& painter)
 {
     if (!context_.renderContext->hasScene() || context_.sceneReplacing || context_.renderContext->api->is_busy())
         return;
 
-    // Marks would slow a drag or playback down. The renderer is locked only when there is something to draw.
+    // Marks would slow a drag or playback down.
     const LumSettings& settings = *context_.configuration;
     const bool marks = !context_.sceneLoading && !context_.interacting && !context_.timelineContext->playing &&
                        (settings.showLightSources || showsSelection());
     const bool guides = context_.groundGridShown || settings.enableCoordinateLegend;
     const bool gizmo = context_.moveTool && context_.moveTool->isActive();
+    if (marks || guides || gizmo)
+        readScene(marks);
 
     painter.save();
     if (const std::optional<LumViewProjection> projection =
@@ -90,59 +118,86 @@ void LumRealtimeOverlay::paintInScene(QPainter& painter)
     painter.restore();
 }
 
-void LumRealtimeOverlay::drawMarks(QPainter& painter, const LumViewProjection& projection)
+void LumRealtimeOverlay::readScene(bool marks)
 {
-    // Any pick lends a ray with which lights can be asked.
     zevRT_api& api = *context_.renderContext->api;
-    zevRT_pick pick;
-    api.pick(0, 0, pick);
-
-    if (context_.configuration->showLightSources && pick.ray) {
-        const std::lock_guard lock(api);
-        for (zevObject* light : zev_get_emissive_objects(*api.scene())) {
-            if (context_.sceneModel->nodeByObjectId(light->id))
-                drawLightGizmo(painter, projection, *light, *pick.ray, QColor::fromRgbF(1, 0.7f, 0.5f, 0.8f));
-        }
+    const std::unique_lock lock(api, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        if (marks && marksOutdated_ && !readAgain_.isActive())
+            readAgain_.start();
+        return;
     }
-    if (showsSelection())
-        drawSelection(painter, projection, pick.ray);
+    zev_info(*api.scene(), zevQUERY_BOUNDS, &scene_.bounds);
+    if (marks) {
+        readMarks(api);
+        marksOutdated_ = false;
+    }
 }
 
-void LumRealtimeOverlay::drawSelection(QPainter& painter, const LumViewProjection& projection, zevRay* ray)
+void LumRealtimeOverlay::readMarks(zevRT_api& api)
 {
-    LumNodeList parts;
-    for (LumNode* selected : context_.selection->nodes()) {
-        selected->visit([&](LumNode& node) {
-            // A hidden part leaves nothing in the view, its outline neither.
-            if (!node.deleted && !node.hidden && (node.isPart() || (node.materialPart && &node == selected)))
-                parts.push_back(&node);
-        });
+    // Any pick lends a ray with which lights can be asked.
+    zevRT_pick pick;
+    api.pick(0, 0, pick);
+    zevRay* const ray = pick.ray;
+
+    scene_.lights.clear();
+    if (context_.configuration->showLightSources && ray) {
+        for (zevObject* light : zev_get_emissive_objects(*api.scene())) {
+            if (context_.sceneModel->nodeByObjectId(light->id))
+                if (std::optional<LumLightMark> mark = LumLightMark::of(*light, *ray))
+                    scene_.lights.push_back(*mark);
+        }
     }
 
-    std::unique_lock lock(*context_.renderContext->api);
-    std::vector<LumPartSurface> surfaces;
-    for (const LumNode* part : parts) {
-        if (std::optional<LumPartSurface> surface = LumPartSurface::of(*part))
-            surfaces.push_back(std::move(*surface));
+    scene_.selectedLights.clear();
+    scene_.pivots.clear();
+    std::vector<LumPartSurface> parts;
+    std::vector<SceneMarks::Source> sources;
+    for (const LumNode* part : showsSelection() ? selectedParts() : std::vector<const LumNode*>()) {
+        if (const std::optional<LumPartSurface> surface = LumPartSurface::of(*part)) {
+            const SceneMarks::Source source{part, surface->mesh.vertices.data(), surface->mesh.vertices.size(),
+                                            surface->mesh.triangles.size()};
+            const auto earlier = std::ranges::find(scene_.sources, source);
+            if (earlier == scene_.sources.end()) {
+                parts.push_back(surface->copy());
+            } else {
+                parts.push_back(std::move(scene_.parts[earlier - scene_.sources.begin()]));
+                parts.back().objectToWorld = surface->objectToWorld;
+            }
+            sources.push_back(source);
+        }
         if (part->object && ray)
-            drawLightGizmo(painter, projection, *part->object, *ray, LumSelectionOutline::color());
+            if (std::optional<LumLightMark> mark = LumLightMark::of(*part->object, *ray))
+                scene_.selectedLights.push_back(*mark);
+        if (zevVector pivot; context_.pivotPointsShown && part->coreItem && part->coreItem->get_pivot_point(pivot, 0))
+            scene_.pivots.push_back(pivot);
     }
+    scene_.parts = std::move(parts);
+    scene_.sources = std::move(sources);
+}
+
+void LumRealtimeOverlay::drawMarks(QPainter& painter, const LumViewProjection& projection)
+{
+    for (const LumLightMark& light : scene_.lights)
+        light.draw(painter, projection, QColor::fromRgbF(1, 0.7f, 0.5f, 0.8f));
+    if (!showsSelection())
+        return;
+    for (const LumLightMark& light : scene_.selectedLights)
+        light.draw(painter, projection, LumSelectionOutline::color());
 
     using Method = LumSelectionOutline::Method;
     const bool mask = context_.glPresenterActive && !context_.configuration->useSlowObjectHighlight;
     painter.beginNativePainting();
-    outline_->draw(surfaces, projection, mask ? Method::Mask : Method::Stencil);
+    outline_->draw(scene_.parts, projection, mask ? Method::Mask : Method::Stencil);
     painter.endNativePainting();
-    lock.unlock();
 
     if (!context_.pivotPointsShown)
         return;
     painter.setPen(QPen(Qt::red, 4));
-    for (const LumNode* part : parts) {
-        zevVector pivot;
-        if (const std::optional<QPointF> dot = part->pivotPoint(pivot) ? projection.point(pivot) : std::nullopt)
+    for (const zevVector& pivot : scene_.pivots)
+        if (const std::optional<QPointF> dot = projection.point(pivot))
             painter.drawPoint(*dot);
-    }
 }
 
 void LumRealtimeOverlay::drawGuides(QPainter& painter, const LumViewProjection& projection)

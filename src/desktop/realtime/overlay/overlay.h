@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/scene/math/vector.h"
+#include "desktop/realtime/overlay/light_gizmos.h"
+#include "desktop/realtime/overlay/part_surface.h"
 #include "desktop/realtime/overlay/region_frame.h"
 #include "desktop/realtime/view/mouse.h"
 
@@ -10,11 +13,14 @@
 #include <optional>
 
 class LumContext;
+class LumNode;
 class LumSelectionOutline;
 class LumViewProjection;
-struct zevRay;
+class zevRT_api;
 
-/// Everything that lies over the picture of the realtime view. For the GUI thread only.
+/// Everything that lies over the picture of the realtime view. It never waits for the renderer: what it shows of the
+/// scene's lights and selected parts it reads when the renderer is free, and meanwhile draws them as it read them
+/// last, through the camera that the view keeps. For the GUI thread only.
 class LumRealtimeOverlay : public QObject {
     Q_OBJECT
 
@@ -58,11 +64,35 @@ signals:
     void cursorChanged(Qt::CursorShape shape);
 
 private:
-    /// Nothing without a camera.
+    /// What the overlay knows of the scene, as the renderer held it when it was last read.
+    struct SceneMarks {
+        /// Where the renderer's mesh lay that a part's triangles were copied from, so that an unchanged one is not
+        /// copied again. Only compared, never followed.
+        struct Source {
+            const LumNode* node;
+            const void* vertices;
+            size_t vertexCount, triangleCount;
+            bool operator==(const Source&) const = default;
+        };
+
+        zevBox bounds;
+        std::vector<LumLightMark> lights, selectedLights;
+        std::vector<LumPartSurface> parts;
+        std::vector<Source> sources;
+        std::vector<zevVector> pivots;
+    };
+
+    /// Nothing for an empty view.
     std::optional<LumViewProjection> sceneProjection() const;
     bool showsSelection() const;
+    /// The undeleted parts that the selection shows.
+    std::vector<const LumNode*> selectedParts() const;
+    /// Reads the scene's bounds and, with `marks`, what the marks show, when the renderer can be locked without a
+    /// wait. Otherwise all stays as it was read last; once something that the marks show has changed meanwhile, the
+    /// view is painted again shortly, to read it then.
+    void readScene(bool marks);
+    void readMarks(zevRT_api& api);
     void drawMarks(QPainter& painter, const LumViewProjection& projection);
-    void drawSelection(QPainter& painter, const LumViewProjection& projection, zevRay* ray);
     void drawGuides(QPainter& painter, const LumViewProjection& projection);
 
     void drawBanner(QPainter& painter, const QList<QRect>& covered);
@@ -81,4 +111,8 @@ private:
     bool heldByBox_ = false;
     LumRegionFrame regionFrame_;
     const std::unique_ptr<LumSelectionOutline> outline_;
+    SceneMarks scene_;
+    /// The selection or the scene's parts have changed since the marks were read.
+    bool marksOutdated_ = true;
+    QTimer readAgain_;
 };

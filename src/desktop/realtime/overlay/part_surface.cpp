@@ -31,3 +31,11 @@ std::optional<LumPartSurface> LumPartSurface::of(const LumNode& node)
         keepMaterial(surface.mesh, object.materials_get(), node.materialId);
     return surface;
 }
+
+LumPartSurface LumPartSurface::copy() const
+{
+    LumPartSurface kept{.objectToWorld = objectToWorld};
+    kept.mesh.vertices = zevMesh_array<zevVectorf>::copy_of(mesh.vertices);
+    kept.mesh.triangles = zevMesh_array<zevTriangle>::copy_of(mesh.triangles);
+    return kept;
+}

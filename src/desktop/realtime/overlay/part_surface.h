@@ -13,6 +13,9 @@ struct LumPartSurface {
     /// Nothing unless the node is an undeleted part with a mesh, or one material's share of such a part.
     static std::optional<LumPartSurface> of(const LumNode& node);
 
+    /// With triangles of its own, which outlast the renderer's lock.
+    LumPartSurface copy() const;
+
     /// In the object's space.
     zevTrimesh mesh;
     zevMatrix objectToWorld;

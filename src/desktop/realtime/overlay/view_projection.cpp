@@ -3,6 +3,7 @@
 #include "core/scene/camera.h"
 #include "core/scene/info.h"
 #include "engine_api/api.h"
+#include "engine_api/records/camera_record.h"
 
 #include <QVarLengthArray>
 #include <QtMath>
@@ -33,6 +34,24 @@ std::optional<LumViewProjection> LumViewProjection::ofScene(zevRT_api& api, QSiz
     zevBox bounds;
     zev_info(*api.scene(), zevQUERY_BOUNDS, &bounds);
     return LumViewProjection(*camera, view, bounds);
+}
+
+std::optional<LumViewProjection> LumViewProjection::ofCamera(const LumCameraRecord& record, QSize view,
+                                                             const zevBox& sceneBounds)
+{
+    if (view.isEmpty())
+        return {};
+    zevCamera camera;
+    camera.position = record.position;
+    camera.direction = record.direction;
+    camera.up = record.up;
+    const float halfAngle = record.field_of_view / 2;
+    camera.fov = {halfAngle, halfAngle, halfAngle, halfAngle};
+    // The renderer gives an orthographic camera the width that the angle spans at the record's distance.
+    camera.orthographic = record.orthographic;
+    camera.window.right = std::tan(qDegreesToRadians(halfAngle)) * record.distance;
+    camera.window.left = -camera.window.right;
+    return LumViewProjection(camera, view, sceneBounds);
 }
 
 LumViewProjection::Vertex LumViewProjection::project(const zevVector& world) const

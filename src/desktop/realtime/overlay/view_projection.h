@@ -10,6 +10,7 @@
 #include <optional>
 
 class zevRT_api;
+struct LumCameraRecord;
 struct zevCamera;
 
 /// Where the renderer's camera shows the points of the world, in pixels from the view's top left.
@@ -20,6 +21,9 @@ public:
 
     /// Through the renderer's active camera; nothing without one, or for an empty view. Locks the renderer.
     static std::optional<LumViewProjection> ofScene(zevRT_api& api, QSize view);
+    /// Through a camera as the application keeps it, without the renderer; nothing for an empty view.
+    static std::optional<LumViewProjection> ofCamera(const LumCameraRecord& camera, QSize view,
+                                                     const zevBox& sceneBounds);
 
     /// Both give nothing for what lies behind the camera. A line is cut to the view.
     std::optional<QPointF> point(const zevVector& world) const;

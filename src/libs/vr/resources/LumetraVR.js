@@ -120,9 +120,15 @@
         }
     };
 
+    /// The button offers the fixed size while the view is large, in full size or in full screen, and full size else.
     LumetraVR.prototype.showResizeIcon = function () {
         if (this.resizeButton)
-            this.resizeButton.src = this.fileOf(this.fullSize ? 'GoFixedSizeIcon.png' : 'GoFullScreenIcon.png');
+            this.resizeButton.src = this.fileOf(this.fullSize || this.isFullScreen() ? 'GoFixedSizeIcon.png'
+                                                                                      : 'GoFullScreenIcon.png');
+    };
+
+    LumetraVR.prototype.isFullScreen = function () {
+        return document.fullscreenElement === this.host;
     };
 
     /// The frame at the start first, then its row, then the rest, so that the object can be turned at once.
@@ -215,8 +221,13 @@
             this.playButton.addEventListener('click', function () { self.play(); });
         if (this.resizeButton)
             this.resizeButton.addEventListener('click', function () {
-                self.fullSize = !self.fullSize;
-                self.showResizeIcon();
+                // Full screen covers whatever size the page gives the view: the button leaves it for the fixed size.
+                if (self.isFullScreen()) {
+                    self.fullSize = false;
+                    document.exitFullscreen();
+                } else {
+                    self.fullSize = !self.fullSize;
+                }
                 self.fit();
             });
     };
@@ -293,8 +304,9 @@
     /// The view keeps the pictures' aspect, and is never larger than they are unless the visitor asks for it. In full
     /// size and full screen the view is the whole window or screen, the picture fitted in its middle.
     LumetraVR.prototype.fit = function () {
-        var fullScreen = document.fullscreenElement === this.host;
+        var fullScreen = this.isFullScreen();
         var fullSize = !fullScreen && this.fullSize && this.windowResizable;
+        this.showResizeIcon();
         this.coverWindow(fullSize);
         if (fullScreen || fullSize) {
             this.canvas.width = Math.max(1, this.host.clientWidth);
