@@ -1,5 +1,6 @@
 #include "core/raytrace/image/pixel_buffer.h"
 #include "core/raytrace/image/tiles.h"
+#include "core/scene/scene.h"
 #include "core/scene/status.h"
 #include "engine_api/photons/progressive_photons.h"
 #include "engine_api/realtime/pixel_sample.h"
@@ -145,8 +146,9 @@ void Progressive_render::render_tiles()
 /// Until the passes are done or, where there is a limit, the time is up.
 void Progressive_render::refine(const Area& area, double time_limit, bool show)
 {
-    const Clock::time_point start = Clock::now();
-    const auto elapsed = [&] { return Seconds(Clock::now() - start).count(); };
+    // While the user is asked whether to stop, the render waits, and that time is not the render's.
+    const zevWork_clock clock(scene_);
+    const auto elapsed = [&] { return clock.seconds(); };
     const int passes = time_limit > 0 ? INT_MAX : options_.samples;
     if (caustics_)
         state_.photon_tracer().restart_pass_count();

@@ -1,6 +1,7 @@
 #include "desktop/render/render_dialog.h"
 
 #include "core/scene/hierarchy/icon.h"
+#include "core/scene/scene.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
@@ -2065,6 +2066,32 @@ TEST_F(RenderDialog, AStillWaitsWhileTheStopQuestionIsAskedWhateverItsQuality)
         // A render that went on would keep the processors busy, each of its threads for all the time it was watched.
         EXPECT_LT(busyWhileAsked, 0.3);
     }
+}
+
+TEST_F(RenderDialog, AStillOfAMaximumTimeHasItsWholeTimeHoweverLongTheStopQuestionWasUp)
+{
+    zevRT_output_settings& record = askForStillThatRunsOn(16);
+    record.use_realtime_renderer = true;
+    record.max_render_time = 4;
+    record.max_frames = 0;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    // The user clicks Stop within the first second, reads the question for longer than the time left, and goes on.
+    bool stopped = false;
+    QElapsedTimer sinceAnswer;
+    QTimer user;
+    clickStopAfter(user, 800, stopped, [&] {
+        app.shell.onNextDialog([&](QDialog& box) {
+            QTest::qWait(5000);
+            sinceAnswer.start();
+            return ScriptedShell::press(box, "Continue");
+        });
+    });
+    EXPECT_TRUE(dialog.startRender());
+    ASSERT_TRUE(stopped) << "the render ended before the click";
+    // More than three of its four seconds were left when the question came.
+    EXPECT_GT(sinceAnswer.elapsed(), 2500);
+    EXPECT_LT(app.render.api->scene()->status.render_time, 6);
 }
 
 TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
