@@ -257,21 +257,41 @@ bool zev_save_requested(const zevScene& scene)
 
 void zevScene_hold::set(bool on)
 {
-    const std::scoped_lock guard(lock_);
-    if (on_ == on)
-        return;
-    const Clock::time_point now = Clock::now();
-    if (on)
-        since_ = now;
-    else
-        before_ += now - since_;
-    on_ = on;
+    std::vector<Listener> told;
+    {
+        const std::scoped_lock guard(lock_);
+        if (on_ == on)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (on)
+            since_ = now;
+        else
+            before_ += now - since_;
+        on_ = on;
+        for (const auto& [id, listener] : listeners_)
+            told.push_back(listener);
+    }
+    for (const Listener& listener : told)
+        listener(on);
 }
 
 zevScene_hold::Clock::duration zevScene_hold::held() const
 {
     const std::scoped_lock guard(lock_);
     return before_ + (on_ ? Clock::now() - since_ : Clock::duration{});
+}
+
+int zevScene_hold::listen(Listener listener)
+{
+    const std::scoped_lock guard(lock_);
+    listeners_.emplace_back(next_id_, std::move(listener));
+    return next_id_++;
+}
+
+void zevScene_hold::stop_listening(int id)
+{
+    const std::scoped_lock guard(lock_);
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void zev_hold_request(zevScene& scene, bool hold)

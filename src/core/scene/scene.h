@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -85,21 +86,29 @@ private:
     zevString_db<zevGeometry_instance> by_name_;
 };
 
-/// Whether the render waits, as while the user is asked whether to stop it, and for how long it has waited in all.
+/// Whether the render waits, as while the user is asked whether to stop it, for how long it has waited in all, and who
+/// is told when it begins or ends to wait.
 class zevScene_hold {
 public:
     using Clock = std::chrono::steady_clock;
+    /// Called on the thread that holds or lets go, with whether the render is held now.
+    using Listener = std::function<void(bool held)>;
 
     bool is_on() const { return on_.load(std::memory_order_relaxed); }
     void set(bool on);
     /// All the time that the render has been held, the hold that lasts now included.
     Clock::duration held() const;
 
+    int listen(Listener listener);
+    void stop_listening(int id);
+
 private:
     std::atomic<bool> on_ = false;
     mutable std::mutex lock_;
     Clock::time_point since_;
     Clock::duration before_{};
+    std::vector<std::pair<int, Listener>> listeners_;
+    int next_id_ = 0;
 };
 
 /// Everything that one render facade knows. One thread builds and edits it; while it renders, the render threads read
