@@ -197,6 +197,31 @@ bool zev_output_check_input(zevScene& scene, zevOutput_event& event)
     return any_input;
 }
 
+bool zev_render_hears_outputs(zevScene& scene)
+{
+    // A render without outputs, or a slave's, has no window to hear: it is not taken to have been closed.
+    zevOutput_event event;
+    if (scene.outputs && !scene.options.slave_mode && zev_output_check_input(scene, event)) {
+        if (event.kind == zevOutput_event::SaveAndStop)
+            zev_save_request(scene);
+        zev_stop_request(scene);
+    }
+    return !zev_stop_requested(scene);
+}
+
+zevRender_checkpoint::zevRender_checkpoint(zevScene& scene, bool drives) : scene_(scene), drives_(drives) {}
+
+bool zevRender_checkpoint::goes_on()
+{
+    if (!drives_) {
+        zev_wait_while_held(scene_);
+    } else if (const Clock::time_point now = Clock::now(); now >= next_hearing_) {
+        zev_render_hears_outputs(scene_);
+        next_hearing_ = Clock::now() + hearing_interval;
+    }
+    return !zev_stop_requested(scene_);
+}
+
 zevOutput* zev_output_get(zevScene& scene)
 {
     return scene.outputs;

@@ -2,6 +2,7 @@
 
 #include "core/scene/platform/linked_range.h"
 
+#include <chrono>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -97,6 +98,29 @@ bool zev_output_shows_blocks(const zevScene& scene);
 bool zev_output_save_images(zevScene& scene);
 bool zev_output_check_input(zevScene& scene, zevOutput_event& event);
 zevOutput* zev_output_get(zevScene& scene);
+
+/// Hears the render's outputs, as the thread that drives a render does between pieces of its work: any input there,
+/// such as the render window's Stop, ends the render, and Save and stop asks for its images to be saved as well. While
+/// the window asks whether to stop, the call waits for the answer. False once the render is to end.
+bool zev_render_hears_outputs(zevScene& scene);
+
+/// What a thread of a render asks between small pieces of its work, in every phase. The thread that drives the render
+/// hears the outputs now and then; the others wait while the render is held, as while the user is asked whether to
+/// stop it. False once the render is to end.
+class zevRender_checkpoint {
+public:
+    zevRender_checkpoint(zevScene& scene, bool drives);
+    bool goes_on();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    /// Hearing the outputs lets the window paint and take clicks; more often would cost the work its time.
+    static constexpr std::chrono::milliseconds hearing_interval{50};
+
+    zevScene& scene_;
+    const bool drives_;
+    Clock::time_point next_hearing_ = Clock::now() + hearing_interval;
+};
 
 /// The drivers that receive blocks: none before the outputs have begun, and none on a slave.
 zevLinked_range<zevOutput_driver> zev_output_drivers(const zevScene& scene);

@@ -255,16 +255,71 @@ bool zev_save_requested(const zevScene& scene)
     return scene.save;
 }
 
+void zevScene_hold::set(bool on)
+{
+    std::vector<Listener> told;
+    {
+        const std::scoped_lock guard(lock_);
+        if (on_ == on)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (on)
+            since_ = now;
+        else
+            before_ += now - since_;
+        on_ = on;
+        for (const auto& [id, listener] : listeners_)
+            told.push_back(listener);
+    }
+    for (const Listener& listener : told)
+        listener(on);
+}
+
+zevScene_hold::Clock::duration zevScene_hold::held() const
+{
+    const std::scoped_lock guard(lock_);
+    return before_ + (on_ ? Clock::now() - since_ : Clock::duration{});
+}
+
+int zevScene_hold::listen(Listener listener)
+{
+    const std::scoped_lock guard(lock_);
+    listeners_.emplace_back(next_id_, std::move(listener));
+    return next_id_++;
+}
+
+void zevScene_hold::stop_listening(int id)
+{
+    const std::scoped_lock guard(lock_);
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void zev_hold_request(zevScene& scene, bool hold)
 {
-    scene.hold = hold;
+    scene.hold.set(hold);
 }
 
 void zev_wait_while_held(const zevScene& scene)
 {
     constexpr int hold_check_ms = 5;
-    while (scene.hold.load(std::memory_order_relaxed) && !zev_stop_requested(scene))
+    while (scene.hold.is_on() && !zev_stop_requested(scene))
         zev_sleep(hold_check_ms);
+}
+
+double zev_held_seconds(const zevScene& scene)
+{
+    return std::chrono::duration<double>(scene.hold.held()).count();
+}
+
+zevWork_clock::zevWork_clock(const zevScene& scene)
+    : scene_(scene), start_(zevScene_hold::Clock::now()), held_at_start_(scene.hold.held())
+{
+}
+
+double zevWork_clock::seconds() const
+{
+    const auto worked = zevScene_hold::Clock::now() - start_ - (scene_.hold.held() - held_at_start_);
+    return std::chrono::duration<double>(worked).count();
 }
 
 void zev_error_set(zevScene& scene, const char* text)

@@ -8,8 +8,10 @@
 #include "core/scene/status.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -82,6 +84,31 @@ public:
 private:
     std::deque<zevGeometry_instance> definitions_;
     zevString_db<zevGeometry_instance> by_name_;
+};
+
+/// Whether the render waits, as while the user is asked whether to stop it, for how long it has waited in all, and who
+/// is told when it begins or ends to wait.
+class zevScene_hold {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// Called on the thread that holds or lets go, with whether the render is held now.
+    using Listener = std::function<void(bool held)>;
+
+    bool is_on() const { return on_.load(std::memory_order_relaxed); }
+    void set(bool on);
+    /// All the time that the render has been held, the hold that lasts now included.
+    Clock::duration held() const;
+
+    int listen(Listener listener);
+    void stop_listening(int id);
+
+private:
+    std::atomic<bool> on_ = false;
+    mutable std::mutex lock_;
+    Clock::time_point since_;
+    Clock::duration before_{};
+    std::vector<std::pair<int, Listener>> listeners_;
+    int next_id_ = 0;
 };
 
 /// Everything that one render facade knows. One thread builds and edits it; while it renders, the render threads read
@@ -170,7 +197,7 @@ public:
     std::vector<zevShader*> exit_shaders; ///< those initialised; under `shader_lock`
     std::atomic<bool> stop = false;
     std::atomic<bool> save = false;
-    std::atomic<bool> hold = false;
+    zevScene_hold hold;
     zevScene_status status;
     uint32_t setup_flags = 0; ///< the steps asked for since the last render
     uint32_t init_state = 0;  ///< the steps that have ever run
@@ -242,6 +269,21 @@ bool zev_save_requested(const zevScene& scene);
 void zev_hold_request(zevScene& scene, bool hold);
 /// Returns once the scene is no longer held, or a stop is requested.
 void zev_wait_while_held(const zevScene& scene);
+/// How long the scene has been held in all.
+double zev_held_seconds(const zevScene& scene);
+
+/// The seconds since it was made, less the time that the scene was held meanwhile: the time that a render has had
+/// for its work, which is what a time limit counts.
+class zevWork_clock {
+public:
+    explicit zevWork_clock(const zevScene& scene);
+    double seconds() const;
+
+private:
+    const zevScene& scene_;
+    const zevScene_hold::Clock::time_point start_;
+    const zevScene_hold::Clock::duration held_at_start_;
+};
 
 /// The text is not copied.
 void zev_error_set(zevScene& scene, const char* text);

@@ -40,6 +40,8 @@ void zev_get_status(const zevScene& scene, zev_status_info& info)
     info.threads = scene.threads + (scene.multihost ? scene.multihost->thread_count() : 0);
     info.configured_threads = scene.options.threads;
     info.elapsed_time = zev_get_elapsed_time();
+    if (const double held = status.held_when_timed; held >= 0)
+        info.elapsed_time -= float(zev_held_seconds(scene) - held);
     info.progress = status.progress;
     info.render_time = status.render_time;
 }

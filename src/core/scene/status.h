@@ -31,6 +31,9 @@ public:
     std::atomic<uint64_t> placements_taken_up = 0;
     std::atomic<float> progress = 0;
     std::atomic<float> render_time = 0; ///< seconds
+    /// While a render is timed, the seconds that the scene had been held when its timing began; negative otherwise.
+    /// The time that it is held later is not the render's.
+    std::atomic<double> held_when_timed = -1;
     std::atomic<bool> rendering_done = false;
 
     /// Map the progress of a sub-task into its part of the whole.
@@ -49,7 +52,7 @@ struct zev_status_info {
     int hosts = 0;
     int threads = 0; ///< on all hosts
     int configured_threads = 0;
-    float elapsed_time = 0; ///< seconds since `zev_begin_timing`
+    float elapsed_time = 0; ///< seconds since `zev_begin_timing`, less those of a render's holds since then
     float progress = 0;
     float render_time = 0;
 };

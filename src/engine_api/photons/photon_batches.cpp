@@ -2,6 +2,7 @@
 
 #include "core/scene/hierarchy/light.h"
 #include "core/scene/hierarchy/object.h"
+#include "core/scene/output.h"
 #include "core/scene/platform/linked_range.h"
 #include "core/scene/records/environment_settings.h"
 #include "core/scene/scene.h"
@@ -14,6 +15,9 @@ namespace {
 
 /// After more rejections in a row the chain waits for an independent path.
 constexpr int most_rejections = 200;
+
+/// A step is one photon path: a few microseconds.
+constexpr int steps_between_checks = 64;
 
 /// The map and the path that the thread's photon shaders are storing into.
 thread_local std::pair<zevPhoton_octree*, zevPhoton_path*> destination_of_thread;
@@ -96,11 +100,14 @@ void zevProgressive_batch::store(const zevColor& power, const zevRay& ray)
 }
 
 void zevProgressive_batch::trace(zevScene& scene, int thread, const zevPhoton_emitter& source, uint32_t path_types,
-                                 zevPhoton_octree& map)
+                                 zevPhoton_octree& map, zevRender_checkpoint& checkpoint)
 {
     Walk walk{scene, thread, source, path_types, map, sampler_, emitter};
     emitted = visible = 0;
     for (int step = 0, stored = 0; step < steps_ && stored < limit_; ++step) {
+        // A large pass takes seconds, and the render can be stopped or held at any time.
+        if (emitted % steps_between_checks == 0 && !checkpoint.goes_on())
+            return;
         sampler_.refill();
         ++emitted;
         if (const int photons = walk.trace().count; photons > 0) {

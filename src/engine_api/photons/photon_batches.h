@@ -3,6 +3,8 @@
 #include "core/raytrace/photons/photon_octree.h"
 #include "core/raytrace/sampling/xorshift_sampler.h"
 
+class zevRender_checkpoint;
+
 /// The environment, an emissive object or a light, and how many of its paths have been of use.
 struct zevPhoton_emitter {
     zevShader* shader;
@@ -31,9 +33,9 @@ public:
     {
     }
 
-    /// `path_types` marks the kind of photons.
-    void trace(zevScene& scene, int thread, const zevPhoton_emitter& source, uint32_t path_types,
-               zevPhoton_octree& map);
+    /// `path_types` marks the kind of photons. The pass ends early when the checkpoint says that the render ends.
+    void trace(zevScene& scene, int thread, const zevPhoton_emitter& source, uint32_t path_types, zevPhoton_octree& map,
+               zevRender_checkpoint& checkpoint);
 
     /// Takes a landing of the path that the calling thread is tracing, if it is tracing one.
     static void store(const zevColor& power, const zevRay& ray);

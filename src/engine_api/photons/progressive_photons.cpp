@@ -1,5 +1,6 @@
 #include "engine_api/photons/progressive_photons.h"
 
+#include "core/scene/output.h"
 #include "engine_api/realtime/thread_team.h"
 #include "engine_api/session/state.h"
 
@@ -45,8 +46,9 @@ void zevProgressive_photons::start_full()
     scene_.options.photon_trace_level = scene_.options.trace_level;
     prepare(int(10000 * quality), int(10000 * quality));
 
+    // The pass of a final render, which may take long: its window is heard while it runs.
     zevRT_thread_team team(std::max(1, scene_.options.threads));
-    run_pass(team);
+    run_pass(team, true);
     filling_->lookup_count = quality > 0.5f ? int(200 * std::sqrt(quality)) : 140;
     filling_->radius_factor = 80 / (quality + 10);
     filling_->min_photons = 8;
@@ -127,12 +129,12 @@ void zevProgressive_photons::set_global(bool global)
     global_ = global;
 }
 
-void zevProgressive_photons::trace_share(int first, int thread, int stride)
+void zevProgressive_photons::trace_share(int first, int thread, int stride, zevRender_checkpoint& checkpoint)
 {
     const uint32_t path_types = zevPHOTON_LIGHT | zevPHOTON_GLOBAL | (global_ ? 0u : uint32_t(zevPHOTON_CAUSTIC));
-    for (size_t index = first; index < batches_.size() && !zev_stop_requested(scene_); index += stride) {
+    for (size_t index = first; index < batches_.size() && checkpoint.goes_on(); index += stride) {
         zevProgressive_batch& batch = batches_[index];
-        batch.trace(scene_, thread, emitters_[batch.emitter], path_types, *filling_);
+        batch.trace(scene_, thread, emitters_[batch.emitter], path_types, *filling_, checkpoint);
     }
 }
 
@@ -160,11 +162,12 @@ void zevProgressive_photons::finish_pass()
     pass_ready_ = true;
 }
 
-void zevProgressive_photons::run_pass(zevRT_thread_team& team)
+void zevProgressive_photons::run_pass(zevRT_thread_team& team, bool hears_outputs)
 {
     team.run([&](int member) {
         zev_scene_thread_init(scene_, first_thread + member);
-        trace_share(member, first_thread + member, team.size());
+        zevRender_checkpoint checkpoint(scene_, hears_outputs && member == 0);
+        trace_share(member, first_thread + member, team.size(), checkpoint);
         zev_tls_free(scene_, first_thread + member);
     });
     finish_pass();
@@ -177,7 +180,7 @@ void zevProgressive_photons::run_in_background()
     while (running_) {
         const bool traces = !owner_.suspends_photons() && !zev_stop_requested(scene_);
         if (traces)
-            run_pass(team);
+            run_pass(team, false);
         scene_lock.unlock();
 
         if (traces) {

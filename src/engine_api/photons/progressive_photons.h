@@ -37,8 +37,9 @@ public:
     /// Lets photons carry all indirect light instead of the caustics alone.
     void set_global(bool global);
 
-    /// On a thread that has entered the scene: traces the batches `first`, `first + stride` and so on.
-    void trace_share(int first, int thread, int stride);
+    /// On a thread that has entered the scene: traces the batches `first`, `first + stride` and so on, as long as the
+    /// checkpoint lets the render go on.
+    void trace_share(int first, int thread, int stride, zevRender_checkpoint& checkpoint);
     void finish_pass();
 
     /// Into the map that is being filled; any number of threads at once.
@@ -51,7 +52,8 @@ private:
     /// Finds the emitters and sizes the maps for passes of batches of this size.
     void prepare(int steps, int limit);
     void plan();
-    void run_pass(zevRT_thread_team& team);
+    /// With `hears_outputs`, the caller's share of the pass also hears the render's outputs.
+    void run_pass(zevRT_thread_team& team, bool hears_outputs);
     void run_in_background();
 
     zevRT_state& owner_;

@@ -272,9 +272,12 @@ bool Frame_render::render()
 
     zev_progress_set(scene_, "Rendering", 0);
     zev_info("Begin rendering\n");
+    // The time that the render waited for the user's answer to whether to stop it is not its own.
     zev_begin_timing();
+    const double held_before = scene_.status.held_when_timed = zev_held_seconds(scene_);
     const bool stopped = scene_.image_sampler->run(scene_) != 0;
-    const float seconds = zev_end_timing(false);
+    const float seconds = zev_end_timing(false) - float(zev_held_seconds(scene_) - held_before);
+    scene_.status.held_when_timed = -1;
     zev_set_render_time(scene_, seconds);
     zev_info("End of rendering\n");
     zev_print_timing("rendering");
@@ -300,6 +303,7 @@ void Frame_render::wait_for_user()
 Frame_render::~Frame_render()
 {
     using namespace zevEnv_request;
+    scene_.status.held_when_timed = -1;
     zev_stop_request_clear(scene_);
     zev_note("Restore realtime settings\n");
 

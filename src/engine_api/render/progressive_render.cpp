@@ -1,5 +1,7 @@
 #include "core/raytrace/image/pixel_buffer.h"
 #include "core/raytrace/image/tiles.h"
+#include "core/scene/output.h"
+#include "core/scene/scene.h"
 #include "core/scene/status.h"
 #include "engine_api/photons/progressive_photons.h"
 #include "engine_api/realtime/pixel_sample.h"
@@ -145,8 +147,9 @@ void Progressive_render::render_tiles()
 /// Until the passes are done or, where there is a limit, the time is up.
 void Progressive_render::refine(const Area& area, double time_limit, bool show)
 {
-    const Clock::time_point start = Clock::now();
-    const auto elapsed = [&] { return Seconds(Clock::now() - start).count(); };
+    // While the user is asked whether to stop, the render waits, and that time is not the render's.
+    const zevWork_clock clock(scene_);
+    const auto elapsed = [&] { return clock.seconds(); };
     const int passes = time_limit > 0 ? INT_MAX : options_.samples;
     if (caustics_)
         state_.photon_tracer().restart_pass_count();
@@ -238,20 +241,17 @@ void Progressive_render::render_patch_rows(zevRay& ray, const Area& area, int fi
 void Progressive_render::trace_photon_pass()
 {
     zevProgressive_photons& tracer = state_.photon_tracer();
-    team_.run([&](int thread) { tracer.trace_share(thread, thread, team_.size()); });
+    team_.run([&](int thread) {
+        zevRender_checkpoint checkpoint(scene_, thread == 0);
+        tracer.trace_share(thread, thread, team_.size(), checkpoint);
+    });
     state_.finish_caustic_pass();
 }
 
 /// Turns the user's wish to end the render into the scene's requests.
 bool Progressive_render::goes_on()
 {
-    zevOutput_event event;
-    if (!options_.slave_mode && zev_output_check_input(scene_, event)) {
-        if (event.kind == zevOutput_event::SaveAndStop)
-            zev_save_request(scene_);
-        zev_stop_request(scene_);
-    }
-    return !zev_stop_requested(scene_);
+    return zev_render_hears_outputs(scene_);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "network/rtnetwork_api/network_api.h"
 
+#include "core/scene/scene.h"
 #include "network/rtnetwork_api/network.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 zevRT_network_api::zevRT_network_api(RTNetwork* session, zevRT_api* wrapped)
     : zevRT_api_base(wrapped), session_(session)
@@ -61,6 +63,27 @@ zevRT_float_frame zevRT_network_api::new_frame_buffer(bool consume)
 float zevRT_network_api::frame_rate()
 {
     return active() ? session_->averageFps() : wrapped_->frame_rate();
+}
+
+bool zevRT_network_api::render_image(const zevRT_output_settings& settings)
+{
+    zevScene* scene = active() ? wrapped_->scene() : nullptr;
+    if (!scene)
+        return wrapped_->render_image(settings);
+    // While the render window asks whether to stop, the render waits for the answer, and so do the slaves: they would
+    // render a view that nobody sees meanwhile. The session may end during the render, and this object with it.
+    const QPointer<RTNetwork> session = session_;
+    const bool was_paused = session_->paused();
+    const int listener = scene->hold.listen([session, was_paused](bool held) {
+        if (RTNetwork* master = session)
+            QMetaObject::invokeMethod(master, [session, held, was_paused] {
+                if (session && session->active())
+                    session->setPaused(held || was_paused);
+            });
+    });
+    const bool rendered = wrapped_->render_image(settings);
+    scene->hold.stop_listening(listener);
+    return rendered;
 }
 
 bool zevRT_network_api::set_environment_image(const std::string& path, bool reload)

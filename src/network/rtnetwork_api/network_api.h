@@ -28,6 +28,9 @@ public:
     zevRT_float_frame new_frame_buffer(bool consume) override;
     float frame_rate() override;
 
+    /// Renders here, as the local renderer does; while that render is held, the slaves rest too.
+    bool render_image(const zevRT_output_settings& settings) override;
+
     bool set_environment_image(const std::string& path, bool reload) override;
     void set_environment_transform(const zevMatrix& matrix, bool interactive) override;
     void reload_environment() override;

@@ -1,7 +1,10 @@
 #include "core/raytrace/globillum/globillum.h"
 #include "core/raytrace/photons/photon_map_set.h"
 #include "core/raytrace/photons/photon_octree.h"
+#include "core/scene/output.h"
+#include "core/scene/platform/memory.h"
 #include "core/scene/platform/text.h"
+#include "core/scene/scene.h"
 #include "support/caustic_scene.h"
 #include "support/message_recorder.h"
 #include "support/temporary_folder.h"
@@ -9,8 +12,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <ctime>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -199,6 +205,59 @@ TEST(PhotonMaps, LightThatStoresNothingIsGivenUp)
     const char* shade = R"(object "Shade" { scale 0.1 0.1 0.1 translate 0 0 2 geometry "sphere" {} material "White" })";
     EXPECT_EQ(irradiance(test, caustics, shade), 0);
     EXPECT_TRUE(test.messages.saw("stored none! Stopping"));
+}
+
+/// A render window as the core sees it: the first time it is heard, the user reads the question whether to stop for a
+/// while, the render held meanwhile, and then answers with Save and stop.
+class AskingWindow final : public zevOutput_driver {
+public:
+    AskingWindow(zevScene& scene, double& busy_while_asked) : scene_(scene), busy_while_asked_(busy_while_asked) {}
+
+    bool init(zevScene&, int, int, const char*, int, float, int) override { return true; }
+    void output_block(const zevImage_block*) override {}
+
+    bool check_input(zevOutput_event& event) override
+    {
+        if (!std::exchange(asked_, true)) {
+            zev_hold_request(scene_, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::clock_t before = std::clock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            busy_while_asked_ = double(std::clock() - before) / CLOCKS_PER_SEC;
+            zev_hold_request(scene_, false);
+        }
+        event.kind = zevOutput_event::SaveAndStop;
+        return true;
+    }
+
+private:
+    zevScene& scene_;
+    double& busy_while_asked_;
+    bool asked_ = false;
+};
+
+TEST(PhotonMaps, EmissionWaitsWhileTheStopQuestionIsUpAndEndsAtSaveAndStop)
+{
+    TestScene test;
+    test.options().threads = 4;
+    ASSERT_TRUE(test.load(R"(
+        image { resolution 24 24 samples 1 feature size 1 }
+        options { caustics on photonmap on photonmap caustic 3000000 photonmap caustic photons 200 }
+        camera "Camera" { position 0 0 1.5 direction 0 0 -1 up 0 1 0 fov 14 }
+        group "All" { )" + std::string(lamp_beside_mirror) +
+                          R"( accel "auto2" })"));
+    double busy_while_asked = -1;
+    zev_output_add(test.scene(), new (zev_malloc(sizeof(AskingWindow))) AskingWindow(test.scene(), busy_while_asked),
+                   nullptr, "", "asking", "rgb");
+    ASSERT_TRUE(test.set_up());
+    test.facade().render();
+    test.facade().close_outputs();
+
+    // Three threads that went on emitting would have used 1.8 s of processor time.
+    EXPECT_LT(busy_while_asked, 0.3);
+    EXPECT_TRUE(zev_save_requested(test.scene()));
+    // The emission ended at the answer, far from the photons asked for.
+    EXPECT_FALSE(test.messages.saw("to get 3000000 caustic photons"));
 }
 
 TEST(DirectLightCache, GivesTheLightThatSamplingGives)

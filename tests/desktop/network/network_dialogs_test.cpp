@@ -4,6 +4,7 @@
 #include "desktop/network/queue_progress_dialog.h"
 #include "desktop/network/realtime_network_dialog.h"
 #include "desktop/network/render_network_tab.h"
+#include "desktop/output/output_window.h"
 #include "desktop/render/render_dialog.h"
 #include "desktop/render/render_pages.h"
 #include "desktop/render/render_queue_tab.h"
@@ -15,6 +16,7 @@
 #include "support/picture_file.h"
 #include "support/test_application.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtEndian>
 
@@ -117,6 +121,32 @@ protected:
         });
     }
 
+    /// The session's interface becomes the render context's while the session runs, as in the main window.
+    void joinRenderContext(LumRealtimeNetworkDialog& dialog)
+    {
+        QObject::connect(&dialog, &LumRealtimeNetworkDialog::networkRTSessionStarted, &app.render,
+                         &LumRenderContext::onNetworkRTSessionStarted);
+        QObject::connect(&dialog, &LumRealtimeNetworkDialog::networkRTSessionEnded, &app.render,
+                         &LumRenderContext::onNetworkRTSessionEnded);
+        dialog.port = 0;
+    }
+
+    /// Asks for a session on the queue's one cluster, as the user does in the dialog.
+    void askForSession(LumRealtimeNetworkDialog& dialog)
+    {
+        runNextDialog();
+        dialog.sendSlaveClusterRequest();
+        ASSERT_TRUE(eventually([&] { return dialog.clusterList()->count() == 1; }));
+        dialog.clusterList()->item(0)->setSelected(true);
+        runNextDialog();
+        dialog.onRTSessionButton();
+    }
+    void startSession(LumRealtimeNetworkDialog& dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(askForSession(dialog));
+        ASSERT_TRUE(eventually([&] { return dialog.isRunning(); }, 60000)) << dialog.statusText().toStdString();
+    }
+
     void startQueue()
     {
         queue.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -202,11 +232,7 @@ TEST_F(NetworkDialogs, ASessionShowsTheSlavesPictureAndStopsBackToTheLocalOne)
     ASSERT_TRUE(app.open(SceneText{.width = 64, .height = 48}));
     ASSERT_NO_FATAL_FAILURE(startQueue());
     LumRealtimeNetworkDialog dialog(nullptr, nullptr);
-    QObject::connect(&dialog, &LumRealtimeNetworkDialog::networkRTSessionStarted, &app.render,
-                     &LumRenderContext::onNetworkRTSessionStarted);
-    QObject::connect(&dialog, &LumRealtimeNetworkDialog::networkRTSessionEnded, &app.render,
-                     &LumRenderContext::onNetworkRTSessionEnded);
-    dialog.port = 0;
+    joinRenderContext(dialog);
 
     runNextDialog();
     dialog.sendSlaveClusterRequest();
@@ -286,6 +312,71 @@ TEST_F(NetworkDialogs, SendingAStillToTheNetworkRendersItThereAndDropsTheLocalJo
         << app.shell.shown.join(" | ").toStdString();
 }
 
+TEST_F(NetworkDialogs, TheSlavesRestWhileTheRenderWindowAsksWhetherToStop)
+{
+    ASSERT_TRUE(app.open(SceneText{.width = 320, .height = 240}));
+    app->configuration->renderingsFolder = QString::fromStdString(app.folder / "renders");
+    QDir().mkpath(app->configuration->renderingsFolder);
+    ASSERT_NO_FATAL_FAILURE(startQueue());
+    LumRealtimeNetworkDialog session(nullptr, nullptr);
+    joinRenderContext(session);
+    ASSERT_NO_FATAL_FAILURE(startSession(session));
+    RTNetwork* network = session.network();
+    int frames = 0;
+    QObject::connect(network, &RTNetwork::frameAvailable, [&] { ++frames; });
+    ASSERT_TRUE(eventually([&] { return frames > 2; }));
+
+    // A progressive still, which renders here and runs on until it is stopped.
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.animation_rendering = false;
+    output.use_realtime_renderer = true;
+    output.max_render_time = 0;
+    output.max_frames = 100000;
+    output.render_width = 64;
+    output.render_height = 48;
+    output.no_wait = true;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    // The user clicks Stop and reads the question for a while, then saves what there is.
+    int framesWhileAsked = -1;
+    bool pausedWhileAsked = false;
+    app.shell.onNextDialog([&](QDialog& box) {
+        // Frames on their way when the question came still arrive.
+        QTest::qWait(500);
+        const int before = frames;
+        QTest::qWait(1500);
+        framesWhileAsked = frames - before;
+        pausedWhileAsked = network->paused();
+        return ScriptedShell::press(box, "Save and stop");
+    });
+    bool clicked = false;
+    QTimer user;
+    user.callOnTimeout([&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<zevQt_win*>(window) || clicked)
+                continue;
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->text() == "Stop") {
+                    clicked = true;
+                    QTimer::singleShot(300, button, &QPushButton::click);
+                }
+        }
+    });
+    user.start(20);
+    EXPECT_TRUE(dialog.startRender());
+    ASSERT_TRUE(clicked) << "the render ended before the click";
+    EXPECT_TRUE(pausedWhileAsked);
+    EXPECT_EQ(framesWhileAsked, 0);
+
+    // The render is over: the slaves render the view again.
+    EXPECT_FALSE(network->paused());
+    const int afterRender = frames;
+    EXPECT_TRUE(eventually([&] { return frames > afterRender; }));
+    runNextDialog();
+    session.onRTSessionButton();
+    EXPECT_FALSE(session.isRunning());
+}
+
 TEST(ClusterSettings, RefusesBadNamesAndKeepsItsListsConsistent)
 {
     ScriptedShell shell;
@@ -347,13 +438,7 @@ TEST_F(NetworkDialogs, APortThatIsTakenEndsTheSessionWithAMessage)
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
     LumRealtimeNetworkDialog dialog(nullptr, nullptr);
     dialog.port = taken.serverPort();
-
-    runNextDialog();
-    dialog.sendSlaveClusterRequest();
-    ASSERT_TRUE(eventually([&] { return dialog.clusterList()->count() == 1; }));
-    dialog.clusterList()->item(0)->setSelected(true);
-    runNextDialog();
-    dialog.onRTSessionButton();
+    ASSERT_NO_FATAL_FAILURE(askForSession(dialog));
     const QString expected = QString("Unable to listen on port %1").arg(taken.serverPort());
     ASSERT_TRUE(eventually([&] { return dialog.statusText() == expected; }));
     // The queue's answer to the stop leaves the message, and no slave was started.
@@ -373,13 +458,7 @@ TEST_F(NetworkDialogs, TheMasterListensWhereItsSlavesConnectAndTakesOnlyThose)
     ASSERT_NO_FATAL_FAILURE(startQueue());
     LumRealtimeNetworkDialog dialog(nullptr, nullptr);
     dialog.port = 0;
-    runNextDialog();
-    dialog.sendSlaveClusterRequest();
-    ASSERT_TRUE(eventually([&] { return dialog.clusterList()->count() == 1; }));
-    dialog.clusterList()->item(0)->setSelected(true);
-    runNextDialog();
-    dialog.onRTSessionButton();
-    ASSERT_TRUE(eventually([&] { return dialog.isRunning(); }, 60000)) << dialog.statusText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(startSession(dialog));
 
     RTNetwork* network = dialog.network();
     ASSERT_TRUE(network);

@@ -1,6 +1,8 @@
 #include "desktop/render/render_dialog.h"
 
 #include "core/scene/hierarchy/icon.h"
+#include "core/scene/scene.h"
+#include "core/scene/status.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
@@ -2064,6 +2066,73 @@ TEST_F(RenderDialog, AStillWaitsWhileTheStopQuestionIsAskedWhateverItsQuality)
         ASSERT_TRUE(stopped) << "the render ended before the click";
         // A render that went on would keep the processors busy, each of its threads for all the time it was watched.
         EXPECT_LT(busyWhileAsked, 0.3);
+    }
+}
+
+TEST_F(RenderDialog, AStillOfAMaximumTimeHasItsWholeTimeHoweverLongTheStopQuestionWasUp)
+{
+    zevRT_output_settings& record = askForStillThatRunsOn(16);
+    record.use_realtime_renderer = true;
+    record.max_render_time = 4;
+    record.max_frames = 0;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    // The user clicks Stop within the first second, reads the question for longer than the time left, and goes on.
+    bool stopped = false;
+    QElapsedTimer sinceAnswer;
+    QTimer user;
+    clickStopAfter(user, 800, stopped, [&] {
+        app.shell.onNextDialog([&](QDialog& box) {
+            QTest::qWait(5000);
+            sinceAnswer.start();
+            return ScriptedShell::press(box, "Continue");
+        });
+    });
+    EXPECT_TRUE(dialog.startRender());
+    ASSERT_TRUE(stopped) << "the render ended before the click";
+    // More than three of its four seconds were left when the question came.
+    EXPECT_GT(sinceAnswer.elapsed(), 2500);
+    EXPECT_LT(app.render.api->scene()->status.render_time, 6);
+}
+
+TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceAndItWaitsForTheAnswer)
+{
+    // A still of set samples with focused caustics traces a large photon pass before its first tile.
+    SceneText scene;
+    scene.settings = R"("render_focused_caustics" on,)";
+    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))));
+    zevRT_output_settings& record = askForStillThatRunsOn(4);
+    record.use_realtime_renderer = false;
+    record.render_caustics_quality = 8;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    for (const QString answer : {"Stop", "Save and stop"}) {
+        SCOPED_TRACE(answer.toStdString());
+        const bool saves = answer == "Save and stop";
+        const std::string name = output().render_filename;
+        bool stopped = false;
+        std::string phaseAsked;
+        double busyWhileAsked = -1;
+        QElapsedTimer sinceAnswer;
+        QTimer user;
+        clickStopAfter(user, 300, stopped, [&] {
+            app.shell.onNextDialog([&](QDialog& box) {
+                phaseAsked = zev_mode_get(*app.render.api->scene());
+                QTest::qWait(100);
+                const double before = processorSeconds();
+                QTest::qWait(900);
+                busyWhileAsked = processorSeconds() - before;
+                sinceAnswer.start();
+                return ScriptedShell::press(box, answer);
+            });
+        });
+        const bool done = dialog.startRender();
+        ASSERT_TRUE(stopped) << "the render ended before the click";
+        EXPECT_EQ(phaseAsked, "Rendering Caustics");
+        EXPECT_LT(busyWhileAsked, 0.3);
+        EXPECT_LT(sinceAnswer.elapsed(), 2000);
+        EXPECT_EQ(done, saves);
+        EXPECT_EQ(rendered(name), saves);
     }
 }
 

@@ -104,18 +104,7 @@ public:
         }
     }
 
-    bool output_wants_end()
-    {
-        for (zevOutput_driver& driver : zev_output_drivers(scene_)) {
-            zevOutput_event event;
-            driver.check_input(event);
-            if (event.kind == zevOutput_event::SaveAndStop)
-                zev_save_request(scene_);
-            if (event.kind == zevOutput_event::SaveAndStop || event.kind == zevOutput_event::Closed)
-                return true;
-        }
-        return false;
-    }
+    bool output_wants_end() { return !zev_render_hears_outputs(scene_); }
 
 private:
     void take_presample(const zevImage_tile& tile)

@@ -73,9 +73,8 @@ private:
     size_t add_budgets(const Kind& kind);
     void add_batches(Budget& budget);
     void work(int thread);
-    void fill(const Batch& batch, int thread);
+    void fill(const Batch& batch, int thread, zevRender_checkpoint& checkpoint);
     void emit_photon(Budget& budget, int thread, int sample);
-    bool goes_on(int thread);
 
     zevScene& scene_;
     const int threads_ = std::max(1, scene_.options.threads);
@@ -166,28 +165,22 @@ void Emission::run()
 void Emission::work(int thread)
 {
     zev_scene_thread_init(scene_, thread);
-    for (size_t index; (index = next_batch_++) < batches_.size() && goes_on(thread);) {
-        fill(batches_[index], thread);
+    // The calling thread hears the outputs, so that the user can stop the render, or hold it, while photons fly.
+    zevRender_checkpoint checkpoint(scene_, thread == 0);
+    for (size_t index; (index = next_batch_++) < batches_.size() && checkpoint.goes_on();) {
+        fill(batches_[index], thread, checkpoint);
         if (thread == 0)
             zev_progress_set(scene_, float(index + 1) / float(batches_.size()));
     }
     zev_scene_thread_exit(scene_, thread);
 }
 
-bool Emission::goes_on(int thread)
-{
-    zevOutput_event event;
-    if (thread == 0 && scene_.outputs && zev_output_check_input(scene_, event) && event.kind == zevOutput_event::Closed)
-        zev_stop_request(scene_);
-    return !zev_stop_requested(scene_);
-}
-
-void Emission::fill(const Batch& batch, int thread)
+void Emission::fill(const Batch& batch, int thread, zevRender_checkpoint& checkpoint)
 {
     Budget& budget = *batch.budget;
     const zevPhoton_slots slots(batch.slots);
     int64_t emitted = 0;
-    while (!slots.is_full() && !budget.hopeless && !zev_stop_requested(scene_)) {
+    while (!slots.is_full() && !budget.hopeless && checkpoint.goes_on()) {
         const int first_sample = scene_.options.sample_offset + budget.sequence.fetch_add(sequence_block);
         for (int i = 0; i < sequence_block && !slots.is_full(); ++i, ++emitted)
             emit_photon(budget, thread, first_sample + i);
