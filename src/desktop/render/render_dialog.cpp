@@ -23,6 +23,7 @@
 #include "desktop/widgets/layout.h"
 #include "desktop/widgets/path_edits.h"
 #include "desktop/widgets/window_place.h"
+#include "desktop/widgets/window_stacking.h"
 #include "engine_api/api.h"
 #include "libs/utility/desktop_services.h"
 #include "libs/utility/shell.h"
@@ -45,6 +46,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -501,19 +503,48 @@ void LumRenderDialog::renderingAction(bool rendering)
 {
     rendering_ = rendering;
     // Shown again, a dialog would centre itself over the main window, and a dialog never resized would take the size
-    // its pages ask for now, wider where fields have appeared since it was shown: it stays where and as it was.
+    // its pages ask for now, wider where fields have appeared since it was shown: it stays where and as it was. Its
+    // inside goes back where it lay, as the window server has it, once the window manager has let go of it, so that
+    // no frame is counted twice or left out. A render that ends soon after it began finds the dialog still being
+    // framed again, at a place it was not put: it goes back to the place it was shown again at.
     const bool shown = isVisible();
-    const QRect place(pos(), size());
+    QRect place = geometry();
+    if (shown)
+        place = reshownAt_ && !reshownFramed_ ? *reshownAt_ : lumInsideOnScreen(*this);
     hide();
     setWindowModality(rendering ? Qt::WindowModal : Qt::NonModal);
     if (shown) {
-        move(place.topLeft());
-        resize(place.size());
+        lumAwaitLetGo(*this);
+        setGeometry(place);
+        reshownAt_ = place;
+        reshownFramed_ = false;
     }
     // The job's names are the ones it renders and moves on from; they were free when it started.
     const QScopedValueRollback reshown(reshownForRender_, true);
     show();
     setEnabled(!rendering);
+    if (shown)
+        keepPlaceOnceFramed(++reshowing_);
+}
+
+/// A window manager that frames the dialog again just after it was hidden may put it elsewhere meanwhile, at the
+/// screen's origin, and leave it there: framed elsewhere, the dialog goes back where it was shown again. Looks every
+/// little while until it lies framed there, for as long as the render's start or end that showed it is the last one.
+void LumRenderDialog::keepPlaceOnceFramed(int reshowing, int waitedMs)
+{
+    constexpr int stepMs = 20, longestWaitMs = 10'000;
+    if (reshowing != reshowing_ || !reshownAt_ || !isVisible())
+        return;
+    const bool framed = lumFramed(*this), there = lumInsideOnScreen(*this) == *reshownAt_;
+    if (framed && there) {
+        reshownFramed_ = true;
+        return;
+    }
+    if (framed)
+        setGeometry(*reshownAt_);
+    if (waitedMs < longestWaitMs)
+        QTimer::singleShot(stepMs, this,
+                           [this, reshowing, waitedMs] { keepPlaceOnceFramed(reshowing, waitedMs + stepMs); });
 }
 
 /// Centred over a main window lower than itself at the top of the screen, the dialog would reach above the screen,

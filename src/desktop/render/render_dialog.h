@@ -86,6 +86,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void keepPlaceOnceFramed(int reshowing, int waitedMs = 0);
     void keepTitleBarOnScreen();
     /// Moves the dialog sideways from where the toolkit centred it to where it covers the least of the program's other
     /// windows, such as a floating Library, within its screen; the nearest such place among equals.
@@ -153,6 +154,11 @@ private:
     QPushButton* action_;
     bool rendering_ = false;
     bool reshownForRender_ = false;
+    /// The inside's place that a render's start or end last showed the dialog again at, whether the window manager
+    /// has framed it there since, and how many times it was shown again so.
+    std::optional<QRect> reshownAt_;
+    bool reshownFramed_ = false;
+    int reshowing_ = 0;
     /// The dialog has been open: only then its place is stored for the next scene's.
     bool opened_ = false;
     QString outputPath_;

@@ -2,15 +2,20 @@
 
 #include "desktop/widgets/window_place.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRegion>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -39,11 +44,40 @@ xcb_window_t topOf(xcb_connection_t* connection, xcb_window_t window, xcb_window
     return XCB_NONE;
 }
 
+xcb_connection_t* serverConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <typename Reply>
+using OwnedReply = std::unique_ptr<Reply, FreeReply>;
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
+{
+    const OwnedReply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr));
+    return atom ? atom->atom : XCB_NONE;
+}
+
+/// The values of a property of `window` that holds numbers of 32 bits; none where it is not set.
+QList<uint32_t> numbersOf(xcb_connection_t* connection, xcb_window_t window, const char* name, xcb_atom_t type)
+{
+    const xcb_atom_t atom = atomNamed(connection, name);
+    if (atom == XCB_NONE)
+        return {};
+    const OwnedReply<xcb_get_property_reply_t> property(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, atom, type, 0, 16), nullptr));
+    if (!property || property->format != 32)
+        return {};
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
+    return QList<uint32_t>(values, values + xcb_get_property_value_length(property.get()) / 4);
+}
+
 /// Of `others`, those that the window system stacks over `window`; none where the platform does not tell.
 std::optional<QList<const QWidget*>> windowsOver(const QWidget& window, const QList<const QWidget*>& others)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = serverConnection();
     if (!connection || !window.internalWinId())
         return std::nullopt;
     xcb_window_t root = XCB_NONE;
@@ -81,4 +115,70 @@ bool lumWhollyCovered(const QWidget& window, const QList<const QWidget*>& others
     for (const QWidget* other : *over)
         seen -= lumFrameGeometry(*other);
     return seen.isEmpty();
+}
+
+QRect lumInsideOnScreen(const QWidget& window)
+{
+    const QRect known = window.geometry();
+    xcb_connection_t* connection = serverConnection();
+    if (!connection || !window.isWindow() || !window.internalWinId())
+        return known;
+    const auto own = xcb_window_t(window.internalWinId());
+    const TreeReply tree = queryTree(connection, own);
+    if (!tree)
+        return known;
+    using TranslateReply = std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply>;
+    const TranslateReply corner(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, own, tree->root, 0, 0), nullptr));
+    if (!corner)
+        return known;
+    // The server counts in the screen's pixels, the toolkit in its own units.
+    const qreal ratio = window.devicePixelRatioF();
+    return QRect(QPoint(qRound(corner->dst_x / ratio), qRound(corner->dst_y / ratio)), known.size());
+}
+
+void lumAwaitLetGo(const QWidget& window, int longestMs)
+{
+    xcb_connection_t* connection = serverConnection();
+    if (!connection || !window.internalWinId())
+        return;
+    const auto own = xcb_window_t(window.internalWinId());
+    xcb_flush(connection);
+    QElapsedTimer waited;
+    waited.start();
+    const QWindow* handle = window.windowHandle();
+    for (;;) {
+        // The toolkit too has heard of the window's unmapping once it no longer takes it for exposed, and of its
+        // return to the root window after the events that came before the server's answer.
+        const TreeReply tree = queryTree(connection, own);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+        const bool letGo = !tree || tree->parent == tree->root || tree->parent == XCB_NONE;
+        if ((letGo && !(handle && handle->isExposed())) || waited.elapsed() >= longestMs)
+            return;
+        QThread::msleep(2);
+    }
+}
+
+bool lumFramed(const QWidget& window)
+{
+    xcb_connection_t* connection = serverConnection();
+    if (!connection || !window.internalWinId())
+        return true;
+    const auto own = xcb_window_t(window.internalWinId());
+    xcb_window_t root = XCB_NONE;
+    const xcb_window_t top = topOf(connection, own, root);
+    // A window manager that runs names a window of its own on the root window.
+    if (top == XCB_NONE || numbersOf(connection, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty())
+        return true;
+    const QList<uint32_t> borders = numbersOf(connection, own, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (top == own || borders.size() != 4)
+        return false;
+    using GeometryReply = OwnedReply<xcb_get_geometry_reply_t>;
+    using TranslateReply = OwnedReply<xcb_translate_coordinates_reply_t>;
+    const GeometryReply frame(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, top), nullptr));
+    const TranslateReply corner(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, own, root, 0, 0), nullptr));
+    // The borders are left, right, top and bottom.
+    return frame && corner && corner->dst_x == frame->x + frame->border_width + int(borders[0]) &&
+           corner->dst_y == frame->y + frame->border_width + int(borders[2]);
 }

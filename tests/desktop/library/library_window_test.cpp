@@ -11,8 +11,10 @@
 #include "desktop/library/library_page.h"
 #include "desktop/library/material_library.h"
 #include "desktop/widgets/tool_bar.h"
+#include "desktop/widgets/window_place.h"
 #include "support/held_drag.h"
 #include "support/test_application.h"
+#include "support/window_settled.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -216,14 +218,15 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
         main.setGeometry(mainPlace);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        // A window manager frames the main window a moment after it shows; without one the wait runs out.
-        (void)QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+        // A window manager frames the main window a moment after it shows.
+        ASSERT_TRUE(waitUntilSettled(main));
         auto* window = new LumLibraryWindow(&main);
         window->restoreWindowGeometry();
         main.addDockWidget(Qt::LeftDockWidgetArea, window);
         window->setFloating(true);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(waitUntilSettled(*window));
         check(main, *window);
     };
 
@@ -235,16 +238,23 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
                                    .adjusted(LumDockWidget::overViewInset, LumDockWidget::overViewInset,
                                              -LumDockWidget::overViewInset, -LumDockWidget::overViewInset);
         ASSERT_LT(overView.height(), 700);
-        (void)QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == overView.topLeft(); }, 2000);
-        EXPECT_EQ(window.frameGeometry().topLeft(), overView.topLeft());
-        EXPECT_EQ(window.frameGeometry().bottom(), overView.bottom());
+        // Placed once the main window has laid itself out, which may take a moment longer.
+        (void)QTest::qWaitFor(
+            [&] {
+                return lumFrameGeometry(window).topLeft() == overView.topLeft() &&
+                       lumFrameGeometry(window).bottom() == overView.bottom() && waitUntilSettled(window);
+            },
+            20'000);
+        EXPECT_EQ(lumFrameGeometry(window).topLeft(), overView.topLeft());
+        EXPECT_EQ(lumFrameGeometry(window).bottom(), overView.bottom());
         EXPECT_EQ(window.width(), 458);
 
         // A place the user gave it is not taken away when it shows again.
         window.hide();
         window.move(area.left() + 200, area.top() + 10);
         window.show();
-        EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(area.left() + 200, area.top() + 10));
+        ASSERT_TRUE(waitUntilSettled(window));
+        EXPECT_EQ(lumFrameGeometry(window).topLeft(), QPoint(area.left() + 200, area.top() + 10));
     });
 
     // With room on the right, beside the main window, leaving its menus and tool bar free.
@@ -252,8 +262,8 @@ TEST(LibraryWindow, FirstFloatsBesideTheMainWindowOrOverItsViewClearOfMenusAndTo
         GTEST_SKIP() << "The screen has no room beside a main window";
     firstShow(QRect(area.left(), area.top() + 30, 600, 400), [&](QMainWindow& main, QWidget& window) {
         EXPECT_EQ(window.size(), QSize(458, 700));
-        EXPECT_EQ(window.frameGeometry().left(), main.frameGeometry().right() + 1);
-        EXPECT_FALSE(window.frameGeometry().intersects(main.frameGeometry()));
+        EXPECT_EQ(lumFrameGeometry(window).left(), lumFrameGeometry(main).right() + 1);
+        EXPECT_FALSE(lumFrameGeometry(window).intersects(lumFrameGeometry(main)));
     });
 }
 

@@ -31,6 +31,7 @@
 #include "desktop/widgets/number_edits.h"
 #include "desktop/widgets/search_line_edit.h"
 #include "desktop/widgets/sliders.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/api.h"
 #include "engine_api/records/parameter_sets.h"
 #include "support/active_window.h"
@@ -39,6 +40,7 @@
 #include "support/test_application.h"
 #include "support/tree_rows.h"
 #include "support/whole_title.h"
+#include "support/window_settled.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1448,16 +1450,17 @@ TEST(ProjectWindow, FirstFloatsClearOfTheMainWindowsMenus)
     main.setGeometry(area.left(), area.top() + 30, area.width(), 400);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    // A window manager frames the main window a moment after it shows; without one the wait runs out.
-    (void)QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+    // A window manager frames the main window a moment after it shows.
+    ASSERT_TRUE(waitUntilSettled(main));
     auto& window = *new LumProjectWindow(&app.context, &main);
     window.restoreWindowGeometry();
     main.addDockWidget(Qt::RightDockWidgetArea, &window);
     window.setFloating(true);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntilSettled(window));
     const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
-    EXPECT_FALSE(window.frameGeometry().intersects(menus));
+    EXPECT_FALSE(lumFrameGeometry(window).intersects(menus));
 }
 
 TEST(ProjectWindow, OpensAPageAndShowsItself)

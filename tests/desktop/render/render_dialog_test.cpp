@@ -29,6 +29,7 @@
 #include "support/movie_frames.h"
 #include "support/picture_file.h"
 #include "support/test_application.h"
+#include "support/window_settled.h"
 #include "without_display.h"
 
 #include <QAbstractItemView>
@@ -533,6 +534,7 @@ TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
     QWidget window;
     LumRenderDialog dialog(&window);
     ASSERT_NO_FATAL_FAILURE(showOver(window, dialog));
+    ASSERT_TRUE(waitUntilSettled(dialog));
     const QPoint place = dialog.pos() + QPoint(150, 90);
     dialog.move(place);
     // A move through the window manager does not mark the dialog as placed by the program.
@@ -541,14 +543,27 @@ TEST_F(RenderDialog, StaysWhereTheUserPutItAndAsLargeWhileItRenders)
     const QSize size = dialog.size() + QSize(60, 40);
     dialog.windowHandle()->resize(size);
     // A window manager frames the dialog and reports where it lies only after a while.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == size && dialog.pos() == place; }))
-        << "the dialog lies at " << dialog.x() << "," << dialog.y();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == size && dialog.pos() == place; }, 20'000))
+        << "the dialog lies at " << dialog.x() << "," << dialog.y() << " as large as " << dialog.width() << "x"
+        << dialog.height();
     for (const bool rendering : {true, false}) {
         dialog.renderingAction(rendering);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitUntilSettled(dialog));
         EXPECT_EQ(dialog.pos(), place) << (rendering ? "as the render starts" : "once it is over");
         EXPECT_EQ(dialog.size(), size) << (rendering ? "as the render starts" : "once it is over");
     }
+    // Renders that end at once, as small sets and stills do, find the dialog still being framed again by the window
+    // manager that the render's start had it shown to.
+    for (int render = 0; render < 8; ++render)
+        for (const bool rendering : {true, false}) {
+            dialog.renderingAction(rendering);
+            QCoreApplication::processEvents();
+        }
+    // The window manager that frames it may take a while to put it back.
+    ASSERT_TRUE(waitUntilSettled(dialog));
+    (void)QTest::qWaitFor([&] { return dialog.pos() == place && waitUntilSettled(dialog); }, 10'000);
+    EXPECT_EQ(dialog.pos(), place) << "after renders that ended at once";
+    EXPECT_EQ(dialog.size(), size) << "after renders that ended at once";
     dialog.close();
     dialog.show();
     EXPECT_EQ(dialog.size(), size) << "opened again";
@@ -570,12 +585,15 @@ TEST_F(RenderDialog, OpensAgainWhereItWasOrWhereTheUserMovedItAndADialogNeverOpe
     auto dialog = std::make_unique<LumRenderDialog>(&window);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(waitUntilSettled(*dialog));
     const QPoint first = dialog->pos();
     const auto reopen = [&] {
         dialog->close();
-        QCoreApplication::processEvents();
+        // As a user opens it again: once it is gone from the screen.
+        lumAwaitLetGo(*dialog, 20'000);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(waitUntilSettled(*dialog));
     };
     ASSERT_NO_FATAL_FAILURE(reopen());
     EXPECT_EQ(dialog->pos(), first) << "opened again";
@@ -591,6 +609,7 @@ TEST_F(RenderDialog, OpensAgainWhereItWasOrWhereTheUserMovedItAndADialogNeverOpe
     LumRenderDialog next(&window);
     next.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    ASSERT_TRUE(waitUntilSettled(next));
     EXPECT_EQ(next.pos(), moved) << "the next scene's";
 }
 

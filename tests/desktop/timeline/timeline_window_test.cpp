@@ -9,10 +9,12 @@
 #include "desktop/timeline/timeline_bars.h"
 #include "desktop/timeline/timeline_settings.h"
 #include "desktop/timeline/timeline_tree.h"
+#include "desktop/widgets/window_place.h"
 #include "engine_api/api.h"
 #include "support/disk_faults.h"
 #include "support/scripted_shell.h"
 #include "support/tree_rows.h"
+#include "support/window_settled.h"
 #include "timeline_fixture.h"
 
 #include <QAbstractButton>
@@ -207,8 +209,8 @@ TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
         main.setGeometry(area.left(), area.top() + 30, area.width(), height);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        // A window manager frames the main window a moment after it shows; without one the wait runs out.
-        (void)QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }, 1000);
+        // A window manager frames the main window a moment after it shows.
+        ASSERT_TRUE(waitUntilSettled(main));
         // A first run of the program in which the user never opened the window.
         delete new LumTimelineWindow(&context, &main);
         auto& window = *new LumTimelineWindow(&context, &main);
@@ -217,15 +219,16 @@ TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
         window.setFloating(true);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(waitUntilSettled(window));
         const QRect view(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size());
         const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
-        EXPECT_FALSE(window.frameGeometry().intersects(menus));
+        EXPECT_FALSE(lumFrameGeometry(window).intersects(menus));
         // The captions at the top of the view stay in sight.
-        EXPECT_FALSE(window.frameGeometry().intersects(QRect(view.topLeft(), QSize(view.width(), 60))));
+        EXPECT_FALSE(lumFrameGeometry(window).intersects(QRect(view.topLeft(), QSize(view.width(), 60))));
         if (height == 300)
-            EXPECT_GT(window.frameGeometry().top(), main.frameGeometry().bottom());
+            EXPECT_GT(lumFrameGeometry(window).top(), lumFrameGeometry(main).bottom());
         else
-            EXPECT_LE(window.frameGeometry().bottom(), view.bottom());
+            EXPECT_LE(lumFrameGeometry(window).bottom(), view.bottom());
     }
 }
 

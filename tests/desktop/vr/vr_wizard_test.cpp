@@ -23,6 +23,7 @@
 #include "libs/vr/vr_settings.h"
 #include "support/active_window.h"
 #include "support/test_application.h"
+#include "support/window_settled.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -368,6 +369,7 @@ TEST_F(VRWizard, RenderNowLeavesRenderOptionsOpenWhereItWasAndClosedWhereItWasCl
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
             options.move(options.screen()->availableGeometry().topLeft() + QPoint(60, 180));
             ASSERT_TRUE(QTest::qWaitFor([&] { return options.pos().y() >= 180; }));
+            ASSERT_TRUE(waitUntilSettled(options));
             place = options.pos();
         }
         LumVRWizard wizard(nullptr, source);
@@ -379,6 +381,8 @@ TEST_F(VRWizard, RenderNowLeavesRenderOptionsOpenWhereItWasAndClosedWhereItWasCl
         QCoreApplication::processEvents();
         EXPECT_EQ(options.isVisible(), open);
         if (open) {
+            EXPECT_TRUE(waitUntilSettled(options));
+            (void)QTest::qWaitFor([&] { return options.pos() == place && waitUntilSettled(options); }, 10'000);
             EXPECT_EQ(options.pos(), place);
         }
         options.hide();
