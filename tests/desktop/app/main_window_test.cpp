@@ -1674,6 +1674,41 @@ TEST_F(MainWindow, AScenePutAsideAndGivenBackOrAFileThatCannotBeReadKeepsTheAnim
     }
 }
 
+TEST_F(MainWindow, ASceneOpensAtTheTimeThatItWasSavedAt)
+{
+    // A scene with a 4 s turntable: the time is moved to 1.5 s on the Animation window's ruler, the scene saved with
+    // Ctrl+S; File > New and the scene opened again with Ctrl+O bring back its time, in the window and in the scene.
+    SceneText scene;
+    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" { \"duration\" 4 } " +
+                     SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = write("turn.zsn", scene.text());
+    LumTimelineContext& timeline = *app->timelineContext;
+    const auto byKeys = [&](Qt::Key key, const QStringList& chosen = {}) {
+        if (!chosen.isEmpty())
+            shell.chooseNext(chosen);
+        inTheView(key, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app.render.isLoading() && app.render.hasScene(); }, 30'000));
+    };
+    window->show();
+    byKeys(Qt::Key_O, {file});
+    ASSERT_EQ(app->fileName, file);
+    QTest::mouseClick(toolButton("Animation"), Qt::LeftButton);
+    auto* animation = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(animation));
+    QHeaderView* ruler = animation->tree->header();
+    const int x = ruler->sectionSize(0) + int((1.5f - timeline.scrollTime) / timeline.secondsPerPixel + 10);
+    QTest::mouseClick(ruler->viewport(), Qt::LeftButton, {}, {x, ruler->height() / 2});
+    ASSERT_NEAR(timeline.currentTime, 1.5f, 0.05f) << "the click on the ruler moved no time";
+    const float saved = timeline.currentTime;
+    byKeys(Qt::Key_S);
+
+    byKeys(Qt::Key_N);
+    ASSERT_FLOAT_EQ(timeline.currentTime, 0);
+    byKeys(Qt::Key_O, {file});
+    EXPECT_FLOAT_EQ(timeline.currentTime, saved) << "the Animation window's time";
+    EXPECT_FLOAT_EQ(app->sceneModel->animationTime(), saved) << "the time that the scene is shown at";
+}
+
 TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNotHide)
 {
     SceneText scene;
