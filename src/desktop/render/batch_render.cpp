@@ -125,10 +125,18 @@ public:
             configuration_.renderingsFolder = configuration_.standardFolder(LumResourceKind::Renderings);
     }
 
-    bool run() { return startRenderer() && load() && render() && finish(); }
+    /// The renderer ends last, once the run has said what it wrote, or why it wrote nothing: its "Exit done" closes
+    /// what the run prints.
+    bool run()
+    {
+        const bool done = startRenderer() && load() && render() && finish();
+        endRenderer();
+        return done;
+    }
 
 private:
     bool startRenderer();
+    void endRenderer();
     bool load();
     bool render();
     bool finish();
@@ -177,6 +185,8 @@ private:
     QDateTime started_;
     float azimuth_ = 0;
     float inclination_ = 0;
+    /// The renderer finished the job's render.
+    bool rendered_ = false;
 };
 
 bool BatchJob::startRenderer()
@@ -198,6 +208,13 @@ bool BatchJob::startRenderer()
     }
     addPictureFoldersToSearchPath(configuration_, QCoreApplication::applicationFilePath());
     return status == zevRT_OK;
+}
+
+void BatchJob::endRenderer()
+{
+    if (rendered_)
+        api_->stop();
+    api_.reset();
 }
 
 QString BatchJob::describe(zevRT_status failure) const
@@ -297,9 +314,7 @@ bool BatchJob::render()
     // A still whose refinement a stop ended may be left without its picture, though its render did not fail.
     if (!output_.animation_rendering && !vr_.vrEnabled && !writtenByTheRun(still_) && endIfAsked())
         return false;
-    api_->stop();
-    api_->cleanup();
-    api_.reset();
+    rendered_ = true;
     return true;
 }
 

@@ -246,15 +246,17 @@ int render(const Request& request, const QString& program)
         QThread::msleep(50);
     }
     api->stop();
-    api->cleanup();
 
-    // The picture replaces an earlier file of the name only once it is whole, so a full disk leaves that one.
+    // The picture replaces an earlier file of the name only once it is whole, so a full disk leaves that one. Where it
+    // went is said before the renderer's cleanup says that it has ended.
     if (!saveImageWhole(pictureOf(frame), request.output)) {
         qWarning().noquote() << "Failed to write the output file" << quoted(request.output);
         return failure;
     }
     std::printf("Saved render to %s\n",
                 qUtf8Printable(QDir::toNativeSeparators(QFileInfo(request.output).absoluteFilePath())));
+    std::fflush(stdout);
+    api->cleanup();
     return 0;
 }
 

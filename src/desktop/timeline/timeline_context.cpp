@@ -45,6 +45,7 @@ LumTimelineContext::LumTimelineContext(LumContext* owner)
     bus.subscribe(LumInput::AnimationRemoved, this, "onAnimationDeleted");
     connect(playbackTimer, &QTimer::timeout, this, &LumTimelineContext::onPlaybackTimerTimeout);
     connect(&owner_, &LumContext::sceneUpdated, this, &LumTimelineContext::sceneUpdated);
+    connect(&owner_, &LumContext::newScene, this, &LumTimelineContext::newScene);
     connect(owner_.renderContext, &LumRenderContext::update_display, this, &LumTimelineContext::applyHeldTime);
     clock_.start();
 }
@@ -76,6 +77,14 @@ void LumTimelineContext::sceneUpdated()
     dispatch(LumInput::FpsChanged);
     owner_.frameCounter = 1;
     setCurrentTime(owner_.sceneAnimationTime);
+}
+
+void LumTimelineContext::newScene()
+{
+    workAreaStart = 0;
+    workAreaEnd = -1;
+    dispatch(LumInput::WorkAreaChanged);
+    setScrollTime(0);
 }
 
 void LumTimelineContext::clear()

@@ -108,6 +108,9 @@ public:
 
 public slots:
     void sceneUpdated();
+    /// A scene that has just been opened brings a timeline of its own: the work area is its whole timeline and the
+    /// timeline is seen from its start, whatever they were for the scene before.
+    void newScene();
     void beginPlayback();
     void stopPlayback();
     void setLoop(bool on) { loop = on; }

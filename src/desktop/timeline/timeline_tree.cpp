@@ -28,7 +28,7 @@ LumTimelineTree::LumTimelineTree(LumTimelineContext* context)
     LumInputContext& bus = *context->owner().inputContext;
     for (const LumInput::Action action :
          {LumInput::CurrentTimeChanged, LumInput::TimelineScaleChanged, LumInput::TimelineScrolled,
-          LumInput::FpsChanged, LumInput::AnimationPropertiesChanged})
+          LumInput::FpsChanged, LumInput::AnimationPropertiesChanged, LumInput::WorkAreaChanged})
         bus.subscribe(action, this, "onCurrentSecChanged");
     bus.subscribe(LumInput::TimelineSelectionChanged, this, "onTimelineSelectionChanged");
 

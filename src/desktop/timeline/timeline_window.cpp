@@ -124,7 +124,9 @@ LumTimelineWindow::LumTimelineWindow(LumContext* context, QWidget* parent)
     bus.subscribe(LumInput::TimelineWidthChanged, this, "onTimelineWidthChanged");
     bus.subscribe(LumInput::TimelineScaleChanged, this, "onTimelineSecsPrPixelChanged");
     bus.subscribe(LumInput::AnimationPropertiesChanged, this, "onAnimationPropertiesChanged");
+    bus.subscribe(LumInput::TimelineScrolled, this, "onTimelineScrolled");
     connect(context, &LumContext::sceneUpdated, this, &LumTimelineWindow::closeAnimationWizard);
+    connect(context, &LumContext::sceneUpdated, this, &LumTimelineWindow::followScene);
     connect(context, &LumContext::openTimelineWindow, this, &LumTimelineWindow::open);
 }
 
@@ -186,6 +188,11 @@ void LumTimelineWindow::updateTimeSliderRange(int pageStep)
     timeSlider->setFixedWidth(pageStep);
 }
 
+void LumTimelineWindow::followScene()
+{
+    updateTimeSliderRange(timeSlider->pageStep());
+}
+
 void LumTimelineWindow::onTimelineWidthChanged(LumInput::Action, int width)
 {
     updateTimeSliderRange(width);
@@ -205,6 +212,14 @@ void LumTimelineWindow::onTimeSliderChanged(int value)
 {
     LumTimelineContext& timeline = *context->timelineContext;
     timeline.setScrollTime(float(value) * timeline.secondsPerPixel);
+}
+
+void LumTimelineWindow::onTimelineScrolled(LumInput::Action)
+{
+    // The slider shows where the timeline is scrolled to, also when the scene scrolled it, as a new scene does.
+    const LumTimelineContext& timeline = *context->timelineContext;
+    const QSignalBlocker quiet(timeSlider);
+    timeSlider->setValue(qRound(timeline.scrollTime / timeline.secondsPerPixel));
 }
 
 void LumTimelineWindow::onBeginPreview()

@@ -43,6 +43,7 @@ public slots:
     void onTimelineSecsPrPixelChanged(LumInput::Action action);
     void onAnimationPropertiesChanged(LumInput::Action action);
     void onTimeSliderChanged(int value);
+    void onTimelineScrolled(LumInput::Action action);
     void onBeginPreview();
     void onShowSettings();
     void closeAnimationWizard();
@@ -51,5 +52,7 @@ public slots:
 
 private:
     void updateTimeSliderRange(int pageStep);
+    /// Gives the time slider the range of the scene's timeline as it is now.
+    void followScene();
     void placeAnimationWizard();
 };

@@ -127,6 +127,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace {
@@ -1671,6 +1672,160 @@ TEST_F(MainWindow, AScenePutAsideAndGivenBackOrAFileThatCannotBeReadKeepsTheAnim
         EXPECT_EQ(boxOver, &*window) << "the box does not show over the window that opened the scene";
         EXPECT_TRUE(behindTheBox->timeline && behindTheBox->pressed && behindTheBox->options);
         expectAsTheUserHadThem();
+    }
+}
+
+TEST_F(MainWindow, ASceneOpensAtTheTimeThatItWasSavedAt)
+{
+    // A scene with a 4 s turntable: the time is moved to 1.5 s on the Animation window's ruler, the scene saved with
+    // Ctrl+S; File > New and the scene opened again with Ctrl+O bring back its time, in the window and in the scene.
+    SceneText scene;
+    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" { \"duration\" 4 } " +
+                     SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString file = write("turn.zsn", scene.text());
+    LumTimelineContext& timeline = *app->timelineContext;
+    const auto byKeys = [&](Qt::Key key, const QStringList& chosen = {}) {
+        if (!chosen.isEmpty())
+            shell.chooseNext(chosen);
+        inTheView(key, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app.render.isLoading() && app.render.hasScene(); }, 30'000));
+    };
+    window->show();
+    byKeys(Qt::Key_O, {file});
+    ASSERT_EQ(app->fileName, file);
+    QTest::mouseClick(toolButton("Animation"), Qt::LeftButton);
+    auto* animation = window->findChild<LumTimelineWindow*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(animation));
+    QHeaderView* ruler = animation->tree->header();
+    const int x = ruler->sectionSize(0) + int((1.5f - timeline.scrollTime) / timeline.secondsPerPixel + 10);
+    QTest::mouseClick(ruler->viewport(), Qt::LeftButton, {}, {x, ruler->height() / 2});
+    ASSERT_NEAR(timeline.currentTime, 1.5f, 0.05f) << "the click on the ruler moved no time";
+    const float saved = timeline.currentTime;
+    byKeys(Qt::Key_S);
+
+    byKeys(Qt::Key_N);
+    ASSERT_FLOAT_EQ(timeline.currentTime, 0);
+    byKeys(Qt::Key_O, {file});
+    EXPECT_FLOAT_EQ(timeline.currentTime, saved) << "the Animation window's time";
+    EXPECT_FLOAT_EQ(app->sceneModel->animationTime(), saved) << "the time that the scene is shown at";
+}
+
+TEST_F(MainWindow, ABlankSceneAfterABrokenOneOrFileNewHasItsOwnTimelineAndASceneGivenBackKeepsIts)
+{
+    // A scene with a 4 s turntable, 25 frames a second and its time at 2.5 s, opened with Ctrl+O; the Animation window
+    // open, the work area's start dragged to 1 s on the ruler, the timeline zoomed in and scrolled to its end. Then a
+    // cut scene opened with Ctrl+O, or File > New: the blank scene's timeline is a fresh start's. A failed import as a
+    // new scene gives the scene back with the timeline as it was.
+    window->show();
+    auto* animation = window->findChild<LumTimelineWindow*>();
+    LumTimelineContext& timeline = *app->timelineContext;
+    auto* ruler = static_cast<LumTimelineTreeHeaderView*>(animation->tree->header());
+    struct Timeline {
+        float workAreaStart, workAreaEnd, currentTime, scrollTime;
+        double fps;
+        int scrolled;
+        bool operator==(const Timeline&) const = default;
+    };
+    const auto now = [&] {
+        return Timeline{timeline.workAreaStart, timeline.effectiveWorkAreaEnd(),
+                        timeline.currentTime,   timeline.scrollTime,
+                        timeline.fps,           animation->timeSlider->value()};
+    };
+    const auto print = [](const Timeline& t) {
+        return QString("work area %1 to %2, time %3, scrolled %4 s (%5 px), %6 fps")
+            .arg(t.workAreaStart)
+            .arg(t.workAreaEnd)
+            .arg(t.currentTime)
+            .arg(t.scrollTime)
+            .arg(t.scrolled)
+            .arg(t.fps)
+            .toStdString();
+    };
+    const Timeline fresh = now();
+    // Where the ruler draws a time, in its bar section.
+    const auto timeX = [&](float seconds) {
+        return int((seconds - timeline.scrollTime) / timeline.secondsPerPixel + 10);
+    };
+    // The columns of the ruler's bar section that show the work area's blue marks.
+    const auto markedColumns = [&] {
+        animation->tree->viewport()->update();
+        QCoreApplication::processEvents();
+        const QImage picture = ruler->grab().toImage();
+        const int left = ruler->sectionViewportPosition(1);
+        std::set<int> columns;
+        for (int x = left; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (picture.pixelColor(x, y) == QColor(59, 117, 186))
+                    columns.insert(x - left);
+        return columns;
+    };
+    const auto byKeys = [&](Qt::Key key, const QStringList& chosen = {}) {
+        if (!chosen.isEmpty())
+            shell.chooseNext(chosen);
+        inTheView(key, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app.render.isLoading() && app.render.hasScene(); }, 30'000));
+    };
+
+    SceneText scene;
+    scene.settings = "\"fps\" 25, \"animation_set_time\" 2.5,";
+    scene.contents = "group \"model\" { animation \"turntable\" \"spin\" { \"duration\" 4 } " +
+                     SceneText::square("a", 11, 0, "1 0 0") + "}";
+    const QString espresso = write("espresso.zsn", scene.text());
+    const std::string whole = scene.text();
+    const QString cut = write("cut.zsn", whole.substr(0, whole.find('\n') + 1) + "icon bX" + std::string(4001, 'a'));
+
+    const auto editTheTimeline = [&] {
+        byKeys(Qt::Key_O, {espresso});
+        ASSERT_EQ(app->fileName, espresso);
+        if (!animation->isVisible())
+            QTest::mouseClick(toolButton("Animation"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(animation));
+        ASSERT_EQ(timeline.animationTimelines.size(), 1);
+        ASSERT_FLOAT_EQ(timeline.effectiveWorkAreaEnd(), 4);
+        ASSERT_DOUBLE_EQ(timeline.fps, 25);
+        ASSERT_FLOAT_EQ(timeline.currentTime, 2.5f);
+        const int bars = ruler->sectionSize(0);
+        const QPoint start(bars + timeX(0) - 3, ruler->height() - 8);
+        QTest::mousePress(ruler->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(ruler->viewport(), {bars + timeX(1), start.y()});
+        QTest::mouseRelease(ruler->viewport(), Qt::LeftButton, {}, {bars + timeX(1), start.y()});
+        ASSERT_FLOAT_EQ(timeline.workAreaStart, 1) << "the start mark was not dragged";
+        animation->zoomSlider->setValue(100);
+        animation->timeSlider->setValue(animation->timeSlider->maximum());
+        ASSERT_GT(timeline.scrollTime, 0) << "the timeline was not scrolled";
+    };
+
+    enum Way { CutScene, NewFile, FailedImport };
+    for (const Way way : {CutScene, NewFile, FailedImport}) {
+        SCOPED_TRACE(way == CutScene ? "a cut scene opened" : way == NewFile ? "File > New" : "a failed import");
+        editTheTimeline();
+        const Timeline left = now();
+        if (app.render.api->scene_modified(false, false))
+            shell.pressNext("Discard");
+        if (way == CutScene) {
+            byKeys(Qt::Key_O, {cut});
+            EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken"));
+        } else if (way == NewFile) {
+            byKeys(Qt::Key_N);
+            QTest::mouseClick(toolButton("Animation"), Qt::LeftButton);
+        } else {
+            // The scene that the import was to replace comes back, and its timeline as the user left it.
+            importAsNewGeometry(shell, *window, write("cut.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n"), {},
+                                [&] { shell.onNextDialog([](QDialog& progress) { return progress.result(); }); });
+            ASSERT_EQ(app->fileName, espresso);
+            EXPECT_EQ(timeline.animationTimelines.size(), 1);
+            EXPECT_EQ(now(), left) << print(now()) << " in place of " << print(left);
+            animation->zoomSlider->setValue(70);
+            continue;
+        }
+        ASSERT_EQ(app->fileName, "untitled.zsn");
+        ASSERT_TRUE(animation->isVisible());
+        EXPECT_TRUE(timeline.animationTimelines.isEmpty());
+        EXPECT_EQ(now(), fresh) << print(now()) << " in place of " << print(fresh);
+        const std::set<int> marked = markedColumns();
+        ASSERT_FALSE(marked.empty()) << "the ruler shows no work area";
+        EXPECT_LE(*marked.rbegin(), timeX(0) + 6) << "a mark stands away from the blank scene's 0 s";
+        animation->zoomSlider->setValue(70);
     }
 }
 

@@ -280,6 +280,33 @@ TEST_F(BatchRun, AJobThatRendersItsRegionOnlySaysSoBesideWhereItWent)
                 testing::HasSubstr("Saved movie to " + job.video_filename + " (render region 8, 4 - 24, 20)\n"));
 }
 
+TEST_F(BatchRun, SaysWhatItWroteBeforeItSaysItHasEnded)
+{
+    // Its output in one file, as a user keeps it: "Exit done", the renderer's end, is its last line, after the lines
+    // that say where the still and its passes, the frames or the movie went.
+    oneStream = true;
+    const auto lastLine = [&] {
+        const QStringList lines = QString::fromStdString(messages).trimmed().split('\n');
+        return lines.last().trimmed().toStdString();
+    };
+    job.render_depth = true;
+    ASSERT_TRUE(writeJob());
+    EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages;
+    EXPECT_THAT(messages, testing::HasSubstr("Saved passes beside it: "));
+    EXPECT_EQ(lastLine(), "Exit done") << messages;
+
+    job.render_depth = false;
+    askForMovie(2, "car.%d.jpg", zevRT_OUTPUT_JPEG);
+    for (const bool movie : {false, true}) {
+        job.video_output = movie;
+        job.frames_output = !movie;
+        ASSERT_TRUE(writeJob());
+        EXPECT_EQ(runBatch({"-render", "-remove", QString::fromStdString(job.job_filename)}), 0) << messages;
+        EXPECT_THAT(messages, testing::HasSubstr(movie ? "Saved movie to " : "Saved frames to ")) << messages;
+        EXPECT_EQ(lastLine(), "Exit done") << messages;
+    }
+}
+
 TEST_F(BatchRun, TheWindowWithoutADisplaySaysHowToRenderWithoutOne)
 {
     EXPECT_EQ(runBatch({"-nosplash"}), 255);

@@ -74,6 +74,7 @@ TEST(CommandLineRender, WritesTheViewUprightAtTheAskedSize)
     // What it renders with is a debug message, said only with -V.
     EXPECT_THAT(plain.messages, testing::Not(testing::HasSubstr("Width: 64")));
     EXPECT_THAT(plain.messages, testing::HasSubstr("Saved render to " + (folder / "o.png") + "\n"));
+    EXPECT_THAT(plain.messages, testing::EndsWith("Exit done\n")) << "the renderer ended before the picture was told";
     const PictureFile picture(folder / "o.png");
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32));
     EXPECT_TRUE(isRed(picture, 32, 9));

@@ -108,10 +108,14 @@ std::optional<LumMainWindow::KeptScene> LumMainWindow::keepScene(const QTemporar
     if (!render_.api || !render_.sceneLoaded || context_.sceneModel->isEmpty() || !folder.isValid())
         return std::nullopt;
     zevRT_api& api = *render_.api;
+    const LumTimelineContext& timeline = *context_.timelineContext;
     KeptScene kept{.copy = folder.filePath("kept.zsn"),
                    .fileName = context_.fileName,
                    .untitled = untitled_,
-                   .modified = api.scene_modified(false, false)};
+                   .modified = api.scene_modified(false, false),
+                   .workAreaStart = timeline.workAreaStart,
+                   .workAreaEnd = timeline.workAreaEnd,
+                   .scrollTime = timeline.scrollTime};
     if (!context_.sceneModel->saveScene(kept.copy))
         return std::nullopt;
     while (api.is_busy())
@@ -133,6 +137,11 @@ void LumMainWindow::bringBack(const KeptScene& kept)
     if (!replaceScene(sceneWindows()))
         return;
     render_.takeSceneFileOfCopy(kept.fileName);
+    // The end first: the start is kept within it.
+    LumTimelineContext& timeline = *context_.timelineContext;
+    timeline.setWorkAreaEnd(int(kept.workAreaEnd) == -1 ? timeline.duration() + 1 : kept.workAreaEnd);
+    timeline.setWorkAreaStart(kept.workAreaStart);
+    timeline.setScrollTime(kept.scrollTime);
     untitled_ = kept.untitled;
     context_.setFilename(kept.fileName);
     render_.api->wait_for_commands();

@@ -220,6 +220,10 @@ private:
         QString fileName;
         bool untitled = false;
         bool modified = false;
+        /// The timeline's work area and where it was scrolled to, which the scene file does not keep.
+        float workAreaStart = 0;
+        float workAreaEnd = -1;
+        float scrollTime = 0;
     };
     /// None for an empty scene, and when no copy could be written.
     std::optional<KeptScene> keepScene(const QTemporaryDir& folder);

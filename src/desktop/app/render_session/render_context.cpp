@@ -245,7 +245,7 @@ void LumRenderContext::zsn_loader_finished()
 
 void LumRenderContext::announceScene()
 {
-    owner_->sceneAnimationTime = outputSettings->animation_set_time;
+    owner_->sceneAnimationTime = loaderThread_->storedTime();
     owner_->sceneModel->setAnimationTime(owner_->sceneAnimationTime);
     // A scene's render sizes are those that were typed before it was saved, and the sides typed then stay typed; the
     // start-up scene's follow the view.

@@ -15,8 +15,9 @@ void LumZsnLoaderThread::load(Job job)
     start();
 }
 
-zevRT_status LumZsnLoaderThread::loadAndStart(zevRT_api& api) const
+zevRT_status LumZsnLoaderThread::loadAndStart(zevRT_api& api)
 {
+    storedTime_ = 0;
     if (const zevRT_status status = api.load_scene(job_.file); status != zevRT_OK) {
         zev_warning("Parse failed\n");
         return status;
@@ -35,6 +36,9 @@ zevRT_status LumZsnLoaderThread::loadAndStart(zevRT_api& api) const
 
     outqt_register(scene, job_.colors);
     configureView(api);
+    // Read before the view starts, which sets the session's time back to 0.
+    if (zevRT_output_settings stored; api.get_output_settings(stored))
+        storedTime_ = stored.animation_set_time;
     return api.start() ? zevRT_OK : zevRT_SETUP_FAILED;
 }
 

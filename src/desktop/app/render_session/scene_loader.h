@@ -31,12 +31,16 @@ public:
 
     /// Valid once the thread has finished.
     zevRT_status result() const { return result_; }
+    /// The animation time that the scene was saved at, in seconds; 0 for a scene that was not read. Valid once the
+    /// thread has finished.
+    float storedTime() const { return storedTime_; }
 
 private:
     void run() override { result_ = loadAndStart(*job_.api); }
-    zevRT_status loadAndStart(zevRT_api& api) const;
+    zevRT_status loadAndStart(zevRT_api& api);
     void configureView(zevRT_api& api) const;
 
     Job job_;
     zevRT_status result_ = zevRT_CANNOT_START;
+    float storedTime_ = 0;
 };
