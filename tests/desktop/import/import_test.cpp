@@ -394,7 +394,7 @@ TEST_F(Import, FailuresAreReportedAndLeaveNothingBehind)
         {"missing.zsn", "", "Cannot open missing.zsn"},
         {"x.step", "echo 'group \"a\" {}'", "x.step does not contain 3d geometry"},
         {"x.step", "/bin/cat good; exit 1", "There was an error importing this file"},
-        {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file\nThe file is damaged"},
+        {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file\n\nThe file is damaged"},
     };
     // The scene as saved: a failed addition leaves nothing to save.
     app->sceneModel->applyCommands();
@@ -432,7 +432,7 @@ TEST_F(Import, AnImporterIsBoundInTimeAndMemoryAndTheWindowGoesOnMeanwhile)
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(eventsFlowed) << "the window waited for the importer without handling its events";
     EXPECT_THAT(app.shell.shown.last().toStdString(),
-                StartsWith("There was an error importing this file\nThe file may be damaged"));
+                StartsWith("There was an error importing this file\n\nThe file may be damaged"));
     EXPECT_EQ(topLevelNodes(), 1u);
     EXPECT_EQ(read_file("limit"), "524288\n");
 }
@@ -459,7 +459,9 @@ TEST(ImportFileFilter, OffersWhatCanBeReadAndTheRestIsRefusedByName)
     EXPECT_EQ(zevImport_manager::refusal("x.pdf"), "Unknown file format");
 }
 
-TEST_F(Import, TheErrorBoxSaysWhy)
+// The sentence is one paragraph and the reason another, as in the box of a scene that cannot be read: a user once met
+// "There was an error importing this file" and the importer's reason on the next line, run together.
+TEST_F(Import, TheErrorBoxSaysWhyInAParagraphOfItsOwn)
 {
     const char* const failed = "There was an error importing this file";
     const struct {
@@ -478,9 +480,10 @@ TEST_F(Import, TheErrorBoxSaysWhy)
     for (const auto& [script, first, reason] : cases) {
         useImporter("orvane_geometry", script);
         EXPECT_FALSE(run("x.step", added())) << script;
-        const QStringList lines = app.shell.shown.last().split('\n');
-        EXPECT_THAT(lines.first().toStdString(), StartsWith(first));
-        EXPECT_THAT(lines.last().toStdString(), testing::HasSubstr(reason)) << script;
+        const QStringList paragraphs = app.shell.shown.last().split("\n\n");
+        ASSERT_EQ(paragraphs.size(), 2) << app.shell.shown.last().toStdString();
+        EXPECT_THAT(paragraphs.first().toStdString(), StartsWith(first));
+        EXPECT_THAT(paragraphs.last().toStdString(), testing::HasSubstr(reason)) << script;
     }
 }
 
@@ -514,7 +517,7 @@ TEST_F(Import, AReaderThatReportedErrorsAndFinishedKeepsWhatItReadAndSaysThatPar
                 "echo 'Reading done' >&2");
     EXPECT_TRUE(run("x.step", added())) << "what was read is kept";
     EXPECT_EQ(app.shell.shown.last(),
-              warning + "\n*** ERR StepReaderData : Unresolved Reference : Fails Count : 10 ***");
+              warning + "\n\n*** ERR StepReaderData : Unresolved Reference : Fails Count : 10 ***");
 }
 
 TEST_F(Import, CancelEndsTheImporterAndKeepsNothing)
