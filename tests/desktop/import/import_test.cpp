@@ -372,6 +372,32 @@ TEST_F(Import, ARetainedMaterialNameThatNothingReplacedTakesTheLibrarysMaterialO
     }
 }
 
+// An earlier import named a file's colour 0.1, 0.1, 0.1 "Color 595959"; the same colour now comes in as "Color 26 26
+// 26", as the colour dialog shows it. A material that a saved scene assigned in place of the old name still takes its
+// place; another colour keeps its own.
+TEST_F(Import, AMaterialAssignedInPlaceOfAColourNamedByAnEarlierImportStaysAssigned)
+{
+    Parm parm = fresh();
+    parm.retainMaterials = true;
+    ASSERT_TRUE(runText(model(triangle("10 20 30", "Color 595959")), parm));
+    zevObject* const cup = zev_scene_hierarchy_last_import(scene())->first_item->object;
+    const zevMaterial* const original = materialOf(*cup);
+    ASSERT_TRUE(original);
+    const int checker = app.api().duplicate_material(original->id, zevMaterial::InProject);
+    ASSERT_GT(checker, 0);
+    ASSERT_TRUE(app.api().assign_material(checker, cup->id) && app.api().wait_for_commands());
+
+    for (const auto& [colour, assigned] : {std::pair{"Color 26 26 26", true}, {"Color 89 89 89", false}}) {
+        SCOPED_TRACE(colour);
+        parm = added(Parm::Automatic);
+        parm.retainMaterials = true;
+        ASSERT_TRUE(runText(model(triangle("1 2 3", colour), "again"), parm));
+        const zevMaterial* const taken = materialOf(*zev_scene_hierarchy_last_import(scene())->first_item->object);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->id == checker, assigned) << taken->name;
+    }
+}
+
 TEST_F(Import, ImportersGetTheirArgumentsAndNoEnvironment)
 {
     const std::string record = "{ printf '%s|' \"$@\"; /bin/cat /proc/$$/environ; } > arguments\n";
