@@ -1,9 +1,12 @@
 #include "core/mesh/trimesh.h"
 #include "core/scene/hierarchy/group.h"
 #include "core/scene/hierarchy/object.h"
+#include "core/scene/math/color.h"
+#include "core/scene/shading/material.h"
 #include "support/test_scene.h"
 
 #include <Quantity_Color.hxx>
+#include <Quantity_ColorRGBA.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -93,7 +96,7 @@ protected:
         return bodies;
     }
 
-    /// Two red blocks, 50 apart, in an assembly that lies beside a ball.
+    /// Two red blocks, 50 apart, in an assembly that lies beside a dark grey ball.
     std::string write_assembly()
     {
         const Handle(TDocStd_Document) document = new TDocStd_Document("BinXCAF");
@@ -109,6 +112,8 @@ protected:
         const TDF_Label block = named(shapes->AddShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape(), false), "Block");
         const TDF_Label ball = named(shapes->AddShape(BRepPrimAPI_MakeSphere(10).Shape(), false), "Ball");
         XCAFDoc_DocumentTool::ColorTool(document->Main())->SetColor(block, Quantity_NOC_RED, XCAFDoc_ColorSurf);
+        XCAFDoc_DocumentTool::ColorTool(document->Main())
+            ->SetColor(ball, Quantity_Color(0.1, 0.1, 0.1, Quantity_TOC_RGB), XCAFDoc_ColorSurf);
         const TDF_Label pair = named(shapes->NewShape(), "Pair"), all = named(shapes->NewShape(), "Machine");
         shapes->AddComponent(pair, block, at(0, 0));
         shapes->AddComponent(pair, block, at(50, 0));
@@ -173,7 +178,9 @@ TEST_F(Importers, StepKeepsTheAssemblyWithItsNamesColoursAndPlacements)
     const std::vector<Body> bodies = import("", file, "1");
     ASSERT_EQ(bodies.size(), 3u);
     EXPECT_EQ(bodies[1].path, "Machine/Pair/Block");
-    EXPECT_EQ(bodies[1].material, "Color FF0000");
+    // Named by the numbers that the colour dialog shows for the material's colour.
+    EXPECT_EQ(bodies[1].material, "Color 255 0 0");
+    EXPECT_EQ(bodies[2].material, "Color 26 26 26");
     EXPECT_EQ(bodies[1].triangles, 12u);
     EXPECT_EQ(bodies[1].bounds.lower, zevVector(50, 100, 0));
     EXPECT_NEAR(bodies[1].volume, 6, 1e-6);
@@ -185,6 +192,26 @@ TEST_F(Importers, StepKeepsTheAssemblyWithItsNamesColoursAndPlacements)
     EXPECT_EQ(text.find("#define geometry"), text.rfind("#define geometry"));
     EXPECT_THAT(text, HasSubstr("#define geometry"));
     EXPECT_LT(import("", file, "0.01").at(2).triangles * 4, bodies[2].triangles);
+}
+
+// Earlier imports named a colour's material by the screen's number in hex, as the reader's library writes it: each
+// such name leads to the name that the colour gets now, so that what a saved scene assigned in its place still applies.
+TEST(ColourNames, EachHexNameOfAnEarlierImportLeadsToTheNameOfItsColourNow)
+{
+    for (int step = 0; step <= 1000; ++step) {
+        const float value = step / 1000.0f, other = 1 - value * value, opacity = 0.25f + value / 2;
+        const Quantity_Color colour(value, other, 0.5, Quantity_TOC_RGB);
+        const std::string now = zev_color_material_name(zevColor(value, other, 0.5f), 1);
+        EXPECT_THAT(zev_color_material_names_of_hex_name(
+                        "Color " + std::string(Quantity_Color::ColorToHex(colour, false).ToCString())),
+                    testing::Contains(now))
+            << value;
+        const Quantity_ColorRGBA seeThrough(colour, opacity);
+        EXPECT_THAT(zev_color_material_names_of_hex_name(
+                        "Color " + std::string(Quantity_ColorRGBA::ColorToHex(seeThrough, false).ToCString())),
+                    testing::Contains(zev_color_material_name(zevColor(value, other, 0.5f), opacity)))
+            << value;
+    }
 }
 
 TEST_F(Importers, AStepFileRenumberedThroughoutImportsAndOneWhoseNumbersDoNotFitIsRefused)

@@ -186,11 +186,13 @@ bool zevImport_manager::getError(QString& text) const
 
 QString zevImport_manager::reportedError() const
 {
-    QString text = errorText_;
+    // The sentence is a paragraph of its own, and the reasons follow it as the next, one a line, as in the box of a
+    // scene that cannot be read.
+    QStringList reasons;
     for (const QString& detail : errorDetails_)
-        if (!detail.isEmpty() && !text.contains(detail))
-            text += '\n' + detail;
-    return text;
+        if (!detail.isEmpty() && !errorText_.contains(detail) && !reasons.join('\n').contains(detail))
+            reasons.append(detail);
+    return reasons.isEmpty() ? errorText_ : errorText_ + "\n\n" + reasons.join('\n');
 }
 
 void zevImport_manager::fail(const QString& text)

@@ -110,21 +110,21 @@ void zevImport_manager::waitForImporter()
     case LumImporterProcess::Outcome::Finished:
         // A reader that reported errors and still finished kept what it could read: parts may be missing.
         if (!failed_ && !lastReport.empty())
-            warning_ = tr("The file was read with errors, and parts of it may be missing.") + '\n' +
+            warning_ = tr("The file was read with errors, and parts of it may be missing.") + "\n\n" +
                        QString::fromStdString(lastReport);
         return;
     case LumImporterProcess::Outcome::Failed:
         return fail(tr("There was an error importing this file"));
     case LumImporterProcess::Outcome::Crashed:
-        return fail(tr("There was an error importing this file") + '\n' +
-                    tr("The file is damaged: the importer stopped while reading it."));
+        errorDetails_.prepend(tr("The file is damaged: the importer stopped while reading it."));
+        return fail(tr("There was an error importing this file"));
     case LumImporterProcess::Outcome::TimedOut: {
         const int minutes = int(std::chrono::ceil<std::chrono::minutes>(importer_.timeLimit).count());
-        return fail(tr("There was an error importing this file") + '\n' +
-                    lumPlural(tr("The file may be damaged: the importer was still reading it after %n minute(s) and "
-                                 "was ended.",
-                                 nullptr, minutes),
-                              minutes));
+        errorDetails_.prepend(
+            lumPlural(tr("The file may be damaged: the importer was still reading it after %n minute(s) and was ended.",
+                         nullptr, minutes),
+                      minutes));
+        return fail(tr("There was an error importing this file"));
     }
     case LumImporterProcess::Outcome::NotStarted:
         return fail(tr("Could not start importer") + (kind_.alias ? '\n' + aliasHint() : QString()));

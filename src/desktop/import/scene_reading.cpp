@@ -48,18 +48,26 @@ void setMeterScale(zevRT_api& api, float scale)
 void installMaterialMapping(zevRT_api& api, zevScene& scene, bool updating)
 {
     zev_material_mapping_clear(scene);
+    std::vector<std::pair<std::string, std::string>> entries;
+    const std::vector<std::string> pairs = api.get_scene_pair();
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+        entries.emplace_back(pairs[i], pairs[i + 1]);
+    std::vector<std::string> sources, destinations;
+    api.get_material_mapping(sources, destinations);
+    for (size_t i = 0; i < std::min(sources.size(), destinations.size()); ++i)
+        entries.emplace_back(sources[i], destinations[i]);
+
     const auto add = [&](const std::string& source, const std::string& destination) {
         if (updating || source != zev_unnamed_material)
             zev_material_mapping_add(scene, source.c_str(), destination.c_str());
     };
-    const std::vector<std::string> pairs = api.get_scene_pair();
-    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
-        add(pairs[i], pairs[i + 1]);
-
-    std::vector<std::string> sources, destinations;
-    api.get_material_mapping(sources, destinations);
-    for (size_t i = 0; i < std::min(sources.size(), destinations.size()); ++i)
-        add(sources[i], destinations[i]);
+    // A scene saved after an earlier import names a file's colours as that import did; what was assigned in their
+    // place goes to the names that imports give them now, unless the scene assigned something to such a name itself.
+    for (const auto& [source, destination] : entries)
+        for (const std::string& name : zev_color_material_names_of_hex_name(source))
+            add(name, destination);
+    for (const auto& [source, destination] : entries)
+        add(source, destination);
 }
 
 zevCamera* lastCameraOf(const zevScene& scene)

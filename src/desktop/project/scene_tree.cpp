@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/project/animation_properties.h"
 #include "desktop/project/camera_properties.h"
+#include "desktop/widgets/cut_text_tips.h"
 #include "desktop/widgets/drop_hover.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
@@ -124,9 +125,9 @@ LumSceneTreeWidget* treeOf(QTreeWidgetItem* parent, LumSceneTreeWidget* given)
 /// Draws the rows as the style sheet has them, and then the check box of a selected row once more in the tree's own
 /// colours: the sheet's white text of a selected row would draw its tick white on the box's white, so that a shown
 /// part looked hidden. It also edits a name in place (F2), and a name typed there renames the node.
-class LumSceneTreeDelegate : public QStyledItemDelegate {
+class LumSceneTreeDelegate : public LumCutTextDelegate {
 public:
-    explicit LumSceneTreeDelegate(LumSceneTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+    explicit LumSceneTreeDelegate(LumSceneTreeWidget* tree) : LumCutTextDelegate(tree), tree_(tree) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/timeline/timeline_step.h"
+#include "desktop/widgets/cut_text_tips.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -105,14 +106,11 @@ private:
     LumTimelineTip tip_;
 };
 
-/// Paints the name column with a line under each row.
-class LumTimelineTreeItemDelegate : public QStyledItemDelegate {
+/// Paints the name column with a line under each row. A name cut short to fit its column shows whole in a tool tip.
+class LumTimelineTreeItemDelegate : public LumCutTextDelegate {
 public:
-    explicit LumTimelineTreeItemDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), tree(tree) {}
+    explicit LumTimelineTreeItemDelegate(QTreeWidget* tree) : LumCutTextDelegate(tree), tree(tree) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    /// A name cut short to fit its column shows whole in a tool tip.
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
 
     QTreeWidget* const tree;
 };

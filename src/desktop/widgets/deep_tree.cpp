@@ -1,5 +1,7 @@
 #include "desktop/widgets/deep_tree.h"
 
+#include "desktop/widgets/cut_text_tips.h"
+
 #include <QSignalBlocker>
 
 #include <vector>
@@ -8,6 +10,7 @@ LumDeepTreeWidget::LumDeepTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
     // Models are named by the paths of their files, which differ at their ends: a name too long keeps both ends.
     setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new LumCutTextDelegate(this));
     // A row that the user opens below the deepest that may stay open closes again.
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (depthOf(item) > deepestOpenRow) {

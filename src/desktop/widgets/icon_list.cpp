@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -85,6 +88,21 @@ void LumIconListItemDelegate::paint(QPainter* painter, const QStyleOptionViewIte
         painter->drawPixmap(rect.left() + 2, rect.top() + (rect.height() - decoration.height()) / 2, pixmap);
     }
     painter->restore();
+}
+
+bool LumIconListItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip && index.isValid() && !index.data(Qt::ToolTipRole).isValid() && iconMode()) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (option.fontMetrics.elidedText(text, Qt::ElideRight, option.rect.width()) != text) {
+            // As plain text: a name may hold what the tip would take for markup.
+            QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap), view,
+                               option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QSize LumIconListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -20,13 +20,16 @@ protected:
 };
 
 /// Paints the items of the list view that is its parent: icon above an elided text in icon mode, icon beside the whole
-/// text in list mode.
+/// text in list mode. Where the pointer rests on a name cut to fit, an item without a tool tip of its own shows the
+/// whole name as its tip.
 class LumIconListItemDelegate : public QStyledItemDelegate {
 public:
     explicit LumIconListItemDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     bool iconMode() const;

@@ -1,5 +1,6 @@
 #include "programs/importers/cad_reader.h"
 
+#include "core/scene/shading/material.h"
 #include "programs/importers/cad_structure.h"
 #include "programs/importers/face_mesh.h"
 
@@ -184,20 +185,21 @@ private:
         BRepMesh_IncrementalMesh(all, std::max(deflection, Precision::Confusion()), false, angle, true);
     }
 
-    /// One material for each colour, named after it so that the name survives changes to the file.
+    /// One material for each colour, named after it so that the name survives changes to the file, and by the numbers
+    /// that the colour dialog shows for it.
     int material_of(const TDF_Label& label, int otherwise)
     {
         Quantity_ColorRGBA color;
         if (!colors_->GetColor(label, XCAFDoc_ColorSurf, color) && !colors_->GetColor(label, XCAFDoc_ColorGen, color))
             return otherwise;
         const Quantity_Color& rgb = color.GetRGB();
-        const TCollection_AsciiString code =
-            color.Alpha() < 1 ? Quantity_ColorRGBA::ColorToHex(color, false) : Quantity_Color::ColorToHex(rgb, false);
-        const auto [entry, is_new] = materials_.try_emplace(code.ToCString(), int(model_.materials.size()));
+        const zevColor value(float(rgb.Red()), float(rgb.Green()), float(rgb.Blue()));
+        const std::string name = zev_color_material_name(value, color.Alpha());
+        const auto [entry, is_new] = materials_.try_emplace(name, int(model_.materials.size()));
         if (is_new) {
             Material& material = model_.materials.emplace_back();
-            material.name = "Color " + entry->first;
-            material.color = zevColor(float(rgb.Red()), float(rgb.Green()), float(rgb.Blue()));
+            material.name = name;
+            material.color = value;
             material.opacity = color.Alpha();
         }
         return entry->second;

@@ -1,3 +1,4 @@
+#include "core/scene/math/color.h"
 #include "core/scene/shading/material_library.h"
 #include "test_shaders.h"
 
@@ -150,6 +151,25 @@ TEST(Materials, AnAdoptedLibraryEmptiesWhenItsSceneEnds)
     EXPECT_EQ(zev_number_of_materials(main.scene()), 0);
     EXPECT_EQ(main.material("Gold"), nullptr);
     EXPECT_EQ(zev_material_get(main.scene(), 1), nullptr);
+}
+
+// As a user met it: a file's colour 0.1, 0.1, 0.1 came in as "Color 595959", the screen's number in hex, while the
+// colour dialog showed 26, 26, 26, so the number read in the name and typed back gave a much lighter part.
+TEST(Materials, AFileColoursMaterialIsNamedByTheNumbersOfTheColourDialogAndAnEarlierHexNameLeadsToThem)
+{
+    EXPECT_EQ(zev_color_material_name(zevColor(0.1f), 1), "Color 26 26 26");
+    EXPECT_EQ(zev_color_material_name(zevColor(1, 0, 0.5f), 0.5f), "Color 255 0 128 50%");
+    EXPECT_EQ(zev_color_material_name(zevColor(1, 0, 0), 0.999f), "Color 255 0 0");
+
+    using testing::Contains;
+    using testing::Not;
+    const auto of = zev_color_material_names_of_hex_name;
+    EXPECT_THAT(of("Color 595959"), Contains("Color 26 26 26"));
+    EXPECT_THAT(of("Color 595959"), Not(Contains("Color 89 89 89")));
+    EXPECT_THAT(of("Color FF000080"), Contains("Color 255 0 0 50%"));
+    EXPECT_THAT(of("Color 000000"), testing::ElementsAre("Color 0 0 0"));
+    for (const char* other : {"Color 26 26 26", "Colour 595959", "Color 59595", "Color 59595g", "Color 595959A", "Red"})
+        EXPECT_THAT(of(other), IsEmpty()) << other;
 }
 
 } // namespace

@@ -372,6 +372,32 @@ TEST_F(Import, ARetainedMaterialNameThatNothingReplacedTakesTheLibrarysMaterialO
     }
 }
 
+// An earlier import named a file's colour 0.1, 0.1, 0.1 "Color 595959"; the same colour now comes in as "Color 26 26
+// 26", as the colour dialog shows it. A material that a saved scene assigned in place of the old name still takes its
+// place; another colour keeps its own.
+TEST_F(Import, AMaterialAssignedInPlaceOfAColourNamedByAnEarlierImportStaysAssigned)
+{
+    Parm parm = fresh();
+    parm.retainMaterials = true;
+    ASSERT_TRUE(runText(model(triangle("10 20 30", "Color 595959")), parm));
+    zevObject* const cup = zev_scene_hierarchy_last_import(scene())->first_item->object;
+    const zevMaterial* const original = materialOf(*cup);
+    ASSERT_TRUE(original);
+    const int checker = app.api().duplicate_material(original->id, zevMaterial::InProject);
+    ASSERT_GT(checker, 0);
+    ASSERT_TRUE(app.api().assign_material(checker, cup->id) && app.api().wait_for_commands());
+
+    for (const auto& [colour, assigned] : {std::pair{"Color 26 26 26", true}, {"Color 89 89 89", false}}) {
+        SCOPED_TRACE(colour);
+        parm = added(Parm::Automatic);
+        parm.retainMaterials = true;
+        ASSERT_TRUE(runText(model(triangle("1 2 3", colour), "again"), parm));
+        const zevMaterial* const taken = materialOf(*zev_scene_hierarchy_last_import(scene())->first_item->object);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->id == checker, assigned) << taken->name;
+    }
+}
+
 TEST_F(Import, ImportersGetTheirArgumentsAndNoEnvironment)
 {
     const std::string record = "{ printf '%s|' \"$@\"; /bin/cat /proc/$$/environ; } > arguments\n";
@@ -394,7 +420,7 @@ TEST_F(Import, FailuresAreReportedAndLeaveNothingBehind)
         {"missing.zsn", "", "Cannot open missing.zsn"},
         {"x.step", "echo 'group \"a\" {}'", "x.step does not contain 3d geometry"},
         {"x.step", "/bin/cat good; exit 1", "There was an error importing this file"},
-        {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file\nThe file is damaged"},
+        {"x.step", "/bin/cat good; kill -SEGV $$", "There was an error importing this file\n\nThe file is damaged"},
     };
     // The scene as saved: a failed addition leaves nothing to save.
     app->sceneModel->applyCommands();
@@ -432,7 +458,7 @@ TEST_F(Import, AnImporterIsBoundInTimeAndMemoryAndTheWindowGoesOnMeanwhile)
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(eventsFlowed) << "the window waited for the importer without handling its events";
     EXPECT_THAT(app.shell.shown.last().toStdString(),
-                StartsWith("There was an error importing this file\nThe file may be damaged"));
+                StartsWith("There was an error importing this file\n\nThe file may be damaged"));
     EXPECT_EQ(topLevelNodes(), 1u);
     EXPECT_EQ(read_file("limit"), "524288\n");
 }
@@ -459,7 +485,9 @@ TEST(ImportFileFilter, OffersWhatCanBeReadAndTheRestIsRefusedByName)
     EXPECT_EQ(zevImport_manager::refusal("x.pdf"), "Unknown file format");
 }
 
-TEST_F(Import, TheErrorBoxSaysWhy)
+// The sentence is one paragraph and the reason another, as in the box of a scene that cannot be read: a user once met
+// "There was an error importing this file" and the importer's reason on the next line, run together.
+TEST_F(Import, TheErrorBoxSaysWhyInAParagraphOfItsOwn)
 {
     const char* const failed = "There was an error importing this file";
     const struct {
@@ -478,9 +506,10 @@ TEST_F(Import, TheErrorBoxSaysWhy)
     for (const auto& [script, first, reason] : cases) {
         useImporter("orvane_geometry", script);
         EXPECT_FALSE(run("x.step", added())) << script;
-        const QStringList lines = app.shell.shown.last().split('\n');
-        EXPECT_THAT(lines.first().toStdString(), StartsWith(first));
-        EXPECT_THAT(lines.last().toStdString(), testing::HasSubstr(reason)) << script;
+        const QStringList paragraphs = app.shell.shown.last().split("\n\n");
+        ASSERT_EQ(paragraphs.size(), 2) << app.shell.shown.last().toStdString();
+        EXPECT_THAT(paragraphs.first().toStdString(), StartsWith(first));
+        EXPECT_THAT(paragraphs.last().toStdString(), testing::HasSubstr(reason)) << script;
     }
 }
 
@@ -514,7 +543,7 @@ TEST_F(Import, AReaderThatReportedErrorsAndFinishedKeepsWhatItReadAndSaysThatPar
                 "echo 'Reading done' >&2");
     EXPECT_TRUE(run("x.step", added())) << "what was read is kept";
     EXPECT_EQ(app.shell.shown.last(),
-              warning + "\n*** ERR StepReaderData : Unresolved Reference : Fails Count : 10 ***");
+              warning + "\n\n*** ERR StepReaderData : Unresolved Reference : Fails Count : 10 ***");
 }
 
 TEST_F(Import, CancelEndsTheImporterAndKeepsNothing)

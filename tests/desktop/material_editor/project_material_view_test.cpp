@@ -9,9 +9,13 @@
 #include "engine_api/api.h"
 #include "support/test_application.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +115,35 @@ TEST_F(ProjectMaterialView, FindsTheItemOfEachMaterialAfterRowsGoOrChangeTheirMa
 
     view.list()->clear();
     EXPECT_EQ(view.itemOf(c), nullptr);
+}
+
+// As a user met it: two materials named "T69 Checker" and "T69 Checker #1" both showed as "T69 Chec..." and resting
+// the pointer on them told nothing. A name cut under its sphere shows whole as the tip; a name shown whole has none.
+TEST_F(ProjectMaterialView, ANameCutUnderItsSphereShowsWholeWhereThePointerRests)
+{
+    view.iconSizeUpdated(64);
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.list()->count() == 3; }, 10'000));
+    const int a = idOf("a"), b = idOf("b"), c = idOf("c");
+    ASSERT_TRUE(model.renameMaterial(a, "T69 Checker"));
+    ASSERT_TRUE(model.renameMaterial(b, "T69 Checker #1"));
+    QCoreApplication::processEvents();
+
+    QListWidget& list = *view.list();
+    const auto tipOf = [&](int id) {
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        const QPoint at = list.visualItemRect(view.itemOf(id)).center();
+        QHelpEvent rest(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &rest);
+        return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() : QString();
+    };
+    EXPECT_EQ(tipOf(a), "T69 Checker");
+    EXPECT_EQ(tipOf(b), "T69 Checker #1");
+    EXPECT_EQ(tipOf(c), "");
+    QToolTip::hideText();
 }
 
 TEST_F(ProjectMaterialView, DragsTheIdsOfItsItemsAndZoomsInSteps)

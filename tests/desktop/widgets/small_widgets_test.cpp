@@ -1,4 +1,5 @@
 #include "desktop/widgets/check_box.h"
+#include "desktop/widgets/deep_tree.h"
 #include "desktop/widgets/dock_widget.h"
 #include "desktop/widgets/expandable_widget.h"
 #include "desktop/widgets/flip_label.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -44,6 +46,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -1319,4 +1323,39 @@ TEST(WindowPlace, ARendersWindowThatWouldCoverTheWindowHandedDownToItLiesBesideI
     };
     for (const Case& test : cases)
         EXPECT_EQ(lumRoomBeside(room, test.taken, test.place), test.expected) << test.what;
+}
+
+// As a user met it in the lists of the Project window: names cut to fit ("T69 Chec...") and nothing that told them
+// apart. A tree's cut name shows whole where the pointer rests; one shown whole, and one with a tip of its own, keep
+// what they had.
+TEST(DeepTree, ANameCutToFitItsColumnShowsWholeWhereThePointerRests)
+{
+    LumDeepTreeWidget tree;
+    tree.setColumnCount(1);
+    tree.setHeaderHidden(true);
+    const QString path = "/work/tour69/models/headphones.step";
+    auto* model = new QTreeWidgetItem(&tree, {path});
+    auto* part = new QTreeWidgetItem(model, {"Cup"});
+    auto* tipped = new QTreeWidgetItem(&tree, {path + " again"});
+    tipped->setToolTip(0, "its own");
+    model->setExpanded(true);
+    tree.resize(160, 200);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+
+    const auto tipOf = [&](QTreeWidgetItem* row) {
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        const QPoint at = tree.visualItemRect(row).center();
+        QHelpEvent rest(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipOf(model), path);
+    EXPECT_EQ(tipOf(part), "");
+    EXPECT_EQ(tipOf(tipped), "its own");
+    tree.resize(600, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tipOf(model), "") << "shown whole";
+    QToolTip::hideText();
 }

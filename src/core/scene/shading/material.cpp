@@ -2,8 +2,14 @@
 
 #include "core/scene/hierarchy/icon.h"
 #include "core/scene/installer.h"
+#include "core/scene/math/color.h"
+#include "core/scene/platform/text.h"
 #include "core/scene/scene.h"
 #include "core/scene/shading/material_library.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -202,6 +208,87 @@ void zev_material_mapping_add(zevScene& scene, const char* import_name, const ch
 void zev_material_mapping_clear(zevScene& scene)
 {
     scene.materials->clear_mapping();
+}
+
+namespace {
+
+constexpr const char* color_name_prefix = "Color ";
+
+int byte_of(float value)
+{
+    return int(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+int percent_of(float opacity)
+{
+    return int(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 100));
+}
+
+/// The byte that earlier imports wrote for a stored value: the screen's curve (sRGB), in single precision, and cut
+/// after adding a half.
+int screen_byte_of(float value)
+{
+    value = std::clamp(value, 0.0f, 1.0f);
+    const float screen = value <= 0.0031308f ? value * 12.92f : std::pow(value, 1 / 2.4f) * 1.055f - 0.055f;
+    return int(screen * 255 + 0.5f);
+}
+
+/// The numbers of today's names, 0 to `newest`, whose values an earlier name's byte covered, given how that byte came
+/// from a value.
+template <typename Old>
+std::vector<int> bytes_covered(int old_byte, int newest, Old old_of)
+{
+    std::vector<int> covered;
+    for (int byte = 0; byte <= newest; ++byte) {
+        // The values that give this byte of today's name reach from half a step below it to half a step above.
+        const float low = std::max(0.0f, (byte - 0.499f) / newest);
+        const float high = std::min(1.0f, (byte + 0.499f) / newest);
+        if (old_of(low) <= old_byte && old_byte <= old_of(high))
+            covered.push_back(byte);
+    }
+    return covered;
+}
+
+} // namespace
+
+std::string zev_color_material_name(const zevColor& color, float opacity)
+{
+    std::string name =
+        zev_format("%s%d %d %d", color_name_prefix, byte_of(color.r), byte_of(color.g), byte_of(color.b));
+    if (const int percent = percent_of(opacity); percent < 100)
+        name += zev_format(" %d%%", percent);
+    return name;
+}
+
+std::vector<std::string> zev_color_material_names_of_hex_name(const std::string& name)
+{
+    const std::string_view prefix = color_name_prefix;
+    const std::string_view hex = std::string_view(name).substr(std::min(name.size(), prefix.size()));
+    if (!name.starts_with(prefix) || (hex.size() != 6 && hex.size() != 8) ||
+        !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); }))
+        return {};
+    const auto byte_at = [&](size_t channel) {
+        return std::stoi(std::string(hex.substr(2 * channel, 2)), nullptr, 16);
+    };
+
+    std::array<std::vector<int>, 3> channels;
+    for (size_t channel = 0; channel < 3; ++channel)
+        channels[channel] = bytes_covered(byte_at(channel), 255, screen_byte_of);
+    // The opacity's two digits were its value as it stands, 0 to 255; today's name gives it in percent, or not at all
+    // for a colour that is opaque.
+    std::vector<std::string> opacities{""};
+    if (hex.size() == 8) {
+        opacities.clear();
+        for (const int percent : bytes_covered(byte_at(3), 100, byte_of))
+            opacities.push_back(percent < 100 ? zev_format(" %d%%", percent) : std::string());
+    }
+    std::vector<std::string> names;
+    for (const int red : channels[0])
+        for (const int green : channels[1])
+            for (const int blue : channels[2])
+                for (const std::string& opacity : opacities)
+                    names.push_back(zev_format("%s%d %d %d", color_name_prefix, red, green, blue) + opacity);
+    return names;
 }
 
 std::span<zevMaterial* const> zev_extra_materials_get(zevScene& scene)

@@ -4,8 +4,10 @@
 #include "core/scene/shading/shader.h"
 
 #include <string>
+#include <vector>
 
 class zevMaterial_library;
+struct zevColor;
 struct zevIcon;
 
 /// The material that every importer gives the parts whose file names no colour or material for them.
@@ -64,6 +66,14 @@ zevMaterial* zev_material_clone(zevScene& scene, const zevMaterial* material, co
 std::string zev_material_create_unique_name_for_copy(zevScene& scene, const zevMaterial* material, uint32_t where);
 void zev_material_mapping_add(zevScene& scene, const char* import_name, const char* material_name);
 void zev_material_mapping_clear(zevScene& scene);
+
+/// The name of the material that an import makes for a colour of the file: "Color 26 26 26", the colour's numbers as
+/// the colour dialog shows them (0 to 255), and "Color 26 26 26 50%" for one that is partly transparent.
+std::string zev_color_material_name(const zevColor& color, float opacity);
+/// Earlier imports named such a material after the colour as the screen shows it, in hex ("Color 595959" for 0.1, 0.1,
+/// 0.1, with two more digits for its opacity): the names of today's form that such a name stood for, so that a
+/// material assigned in its place still applies. Empty for any other name.
+std::vector<std::string> zev_color_material_names_of_hex_name(const std::string& name);
 
 /// The materials of a material file that was read without entering them into the scene.
 std::span<zevMaterial* const> zev_extra_materials_get(zevScene& scene);
