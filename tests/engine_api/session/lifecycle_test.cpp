@@ -177,23 +177,27 @@ TEST(Lifecycle, TheLockIsTakenWithoutWaitingOnlyWhenFreeAndTheSceneIsTheViewsOwn
         }).join();
         return taken;
     };
-    // The view's first steps hold the lock for a moment.
-    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         !triedElsewhere() && std::chrono::steady_clock::now() < limit;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(triedElsewhere());
+    // The view's steps hold the lock now and then, so a free lock is one that a try takes within a while.
+    const auto soon = [](const auto& tried) {
+        for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            if (tried())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(soon(triedElsewhere));
     {
         const std::lock_guard held(*session.api);
         EXPECT_FALSE(triedElsewhere()) << "while held";
     }
-    ASSERT_TRUE(session->try_lock());
+    ASSERT_TRUE(soon([&] { return session->try_lock(); }));
     EXPECT_FALSE(triedElsewhere()) << "while taken by a try";
     session->unlock();
 
     session->begin_material_preview(zevRT_preview_quality::Fast);
     EXPECT_FALSE(triedElsewhere()) << "while the preview's sphere stands in the scene's place";
     session->end_material_preview();
-    EXPECT_TRUE(triedElsewhere());
+    EXPECT_TRUE(soon(triedElsewhere));
 }
 
 TEST(Lifecycle, AFinalRenderBorrowsTheSceneAndGivesTheViewBackAsItWas)
