@@ -28,6 +28,7 @@
 #include "support/child_processes.h"
 #include "support/movie_frames.h"
 #include "support/picture_file.h"
+#include "support/resident_memory.h"
 #include "support/test_application.h"
 #include "without_display.h"
 
@@ -2134,6 +2135,40 @@ TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceAndItWaitsForTheA
         EXPECT_EQ(done, saves);
         EXPECT_EQ(rendered(name), saves);
     }
+}
+
+TEST_F(RenderDialog, TheHighestCausticsQualityTakesTheMemoryThatItsPhotonsFillAndHearsStopAtOnce)
+{
+    // At quality 100 a pass plans room for a hundred million photons, some four gigabytes.
+    SceneText scene;
+    scene.settings = R"("render_focused_caustics" on,)";
+    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))));
+    zevRT_output_settings& record = askForStillThatRunsOn(4);
+    record.use_realtime_renderer = false;
+    record.render_caustics_quality = 100;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+
+    restartPeakResidentBytes();
+    const uint64_t peakBefore = peakResidentBytes();
+    QElapsedTimer sinceStart;
+    qint64 askedAfter = -1;
+    std::string phaseAsked;
+    bool stopped = false;
+    QTimer user;
+    clickStopAfter(user, 300, stopped, [&] {
+        app.shell.onNextDialog([&](QDialog& box) {
+            askedAfter = sinceStart.elapsed();
+            phaseAsked = zev_mode_get(*app.render.api->scene());
+            return ScriptedShell::press(box, "Stop");
+        });
+    });
+    sinceStart.start();
+    EXPECT_FALSE(dialog.startRender());
+    ASSERT_TRUE(stopped) << "the render ended before the click";
+    EXPECT_EQ(phaseAsked, "Rendering Caustics");
+    EXPECT_LT(askedAfter, 2000);
+    EXPECT_LT(peakResidentBytes() - peakBefore, uint64_t(1) << 30);
 }
 
 TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
