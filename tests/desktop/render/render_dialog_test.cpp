@@ -255,6 +255,19 @@ protected:
         });
         user.start(20);
     }
+    /// A scene with focused caustics under its environment, and a still of set samples at that caustics quality, which
+    /// traces a large photon pass before its first tile.
+    bool openStillOfFocusedCaustics(float quality)
+    {
+        SceneText scene;
+        scene.settings = R"("render_focused_caustics" on,)";
+        if (!app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))))
+            return false;
+        zevRT_output_settings& record = askForStillThatRunsOn(4);
+        record.use_realtime_renderer = false;
+        record.render_caustics_quality = quality;
+        return true;
+    }
     /// A still that renders on until it is stopped, when progressive, and takes that many samples otherwise.
     zevRT_output_settings& askForStillThatRunsOn(int samples) const
     {
@@ -2096,15 +2109,9 @@ TEST_F(RenderDialog, AStillOfAMaximumTimeHasItsWholeTimeHoweverLongTheStopQuesti
     EXPECT_LT(app.render.api->scene()->status.render_time, 6);
 }
 
-TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceAndItWaitsForTheAnswer)
+TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceWaitForTheAnswerAndWriteNoBlackPicture)
 {
-    // A still of set samples with focused caustics traces a large photon pass before its first tile.
-    SceneText scene;
-    scene.settings = R"("render_focused_caustics" on,)";
-    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))));
-    zevRT_output_settings& record = askForStillThatRunsOn(4);
-    record.use_realtime_renderer = false;
-    record.render_caustics_quality = 8;
+    ASSERT_TRUE(openStillOfFocusedCaustics(8));
     LumRenderDialog dialog(nullptr);
     dialog.showPage(dialog.queueTab());
     for (const QString answer : {"Stop", "Save and stop"}) {
@@ -2132,20 +2139,21 @@ TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceAndItWaitsForTheA
         EXPECT_EQ(phaseAsked, "Rendering Caustics");
         EXPECT_LT(busyWhileAsked, 0.3);
         EXPECT_LT(sinceAnswer.elapsed(), 2000);
-        EXPECT_EQ(done, saves);
-        EXPECT_EQ(rendered(name), saves);
+        // No pixel had been rendered: there is no picture to save, and none is said to be saved.
+        EXPECT_FALSE(done);
+        EXPECT_FALSE(rendered(name));
+        EXPECT_FALSE(app.context.popupMessage.startsWith("Saved render to")) << app.context.popupMessage.toStdString();
+        EXPECT_EQ(output().render_filename, name);
+        EXPECT_EQ(app.context.popupMessage == "The render was stopped before its first pixel: no picture was saved.",
+                  saves)
+            << app.context.popupMessage.toStdString();
     }
 }
 
 TEST_F(RenderDialog, TheHighestCausticsQualityTakesTheMemoryThatItsPhotonsFillAndHearsStopAtOnce)
 {
     // At quality 100 a pass plans room for a hundred million photons, some four gigabytes.
-    SceneText scene;
-    scene.settings = R"("render_focused_caustics" on,)";
-    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))));
-    zevRT_output_settings& record = askForStillThatRunsOn(4);
-    record.use_realtime_renderer = false;
-    record.render_caustics_quality = 100;
+    ASSERT_TRUE(openStillOfFocusedCaustics(100));
     LumRenderDialog dialog(nullptr);
     dialog.showPage(dialog.queueTab());
 
