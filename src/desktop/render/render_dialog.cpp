@@ -1081,8 +1081,13 @@ bool LumRenderDialog::renderStill()
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     if (!model || !(model->render(output()) || savedByStop()))
         return false;
-    if (const QFileInfo written(outputPath_); !written.exists() || written.lastModified() < started)
+    if (const QFileInfo written(outputPath_); !written.exists() || written.lastModified() < started) {
+        if (savedByStop()) {
+            context().popupMessage = tr("The render was stopped before its first pixel: no picture was saved.");
+            log(context().popupMessage);
+        }
         return false;
+    }
     const QString name = QString::fromStdString(output().render_filename);
     context().popupMessage = tr("Saved render to %1").arg(name);
     log(tr("Saved render to %1").arg(outputPath_));

@@ -58,6 +58,8 @@ private:
     void set_lens_samples(int samples);
     bool render();
     void wait_for_user();
+    /// The picture holds what the render has made of it: a stop before its first pixel leaves nothing to keep.
+    bool saves_images(bool finished) const { return finished || (zev_save_requested(scene_) && has_pixels_); }
 
     template <class Value>
     void tell_environment(zevShader_info request, Value value)
@@ -80,6 +82,7 @@ private:
     const zevCamera::Sides view_fov_ = camera_.fov;
     const zevCamera::Sides view_window_ = camera_.window;
     Outcome outcome_ = Outcome::Failed;
+    bool has_pixels_ = false;
 };
 
 Frame_render::Frame_render(zevRT_state& state, zevRay& ray, std::string path, std::string title, Place place)
@@ -116,7 +119,7 @@ Outcome Frame_render::run()
     }
     if (finished)
         zev_stop_request_clear(scene_);
-    if ((finished || zev_save_requested(scene_)) && !zev_output_save_images(scene_))
+    if (saves_images(finished) && !zev_output_save_images(scene_))
         return outcome_;
     if (finished && place_.last && !settings_.no_wait)
         wait_for_user();
@@ -269,6 +272,12 @@ bool Frame_render::render()
     zev_note("Render image %p\n", static_cast<void*>(scene_.image_sampler));
     zev_progress_set(scene_, "Rendering Caustics", 0);
     scene_.illum_api->build_photon_maps(scene_);
+    if (zev_stop_requested(scene_)) {
+        if (zev_save_requested(scene_))
+            zev_warning("The render was stopped before its first pixel: there is no picture to save\n");
+        return false;
+    }
+    has_pixels_ = true;
 
     zev_progress_set(scene_, "Rendering", 0);
     zev_info("Begin rendering\n");

@@ -3,10 +3,12 @@
 #include "core/raytrace/photons/photon_octree.h"
 #include "core/scene/output.h"
 #include "core/scene/platform/memory.h"
+#include "core/scene/platform/system.h"
 #include "core/scene/platform/text.h"
 #include "core/scene/scene.h"
 #include "support/caustic_scene.h"
 #include "support/message_recorder.h"
+#include "support/resident_memory.h"
 #include "support/temporary_folder.h"
 #include "support/test_scene.h"
 
@@ -14,6 +16,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <random>
 #include <thread>
 #include <utility>
@@ -96,6 +99,37 @@ TEST(PhotonOctree, ThreadsCannotOverfillIt)
     threads.clear();
     EXPECT_EQ(stored, 1100);
     EXPECT_EQ(octree.count(), 1100);
+}
+
+TEST(PhotonOctree, RoomTakesMemoryAsPhotonsFillItAndStaysWithinTheMachine)
+{
+    TestScene test(TestScene::Modules::None);
+    zevRay landing = *test.ray();
+    landing.type = zevPHOTON_REFLECTED;
+    landing.direction = landing.shading_normal = landing.hit_pos = {0, 0, 1};
+
+    // Room for 25 million photons, a gigabyte, as a high caustics quality plans it.
+    constexpr int planned = 25'000'000;
+    constexpr uint64_t room_bytes = uint64_t(planned) * (sizeof(zevPhoton) + sizeof(int));
+    zevPhoton_octree octree;
+    restartPeakResidentBytes();
+    const uint64_t before = residentBytes(), peak_before = peakResidentBytes();
+    octree.resize(planned);
+    EXPECT_GE(octree.capacity(), planned);
+    zevPhoton_path path;
+    for (int i = 0; i < 100000; ++i)
+        octree.store(landing, zevColor(1), path);
+    EXPECT_EQ(octree.count(), 100000);
+    EXPECT_LT(residentBytes() - before, room_bytes / 8);
+    EXPECT_LT(peakResidentBytes() - peak_before, room_bytes / 8);
+
+    // More than the machine holds is bounded, and the map still takes photons.
+    octree.resize(std::numeric_limits<int>::max());
+    const uint64_t most = zev_physical_memory() / 2 / (sizeof(zevPhoton) + sizeof(int));
+    EXPECT_GT(octree.capacity(), 0);
+    EXPECT_LE(uint64_t(octree.capacity()), most);
+    octree.store(landing, zevColor(1), path);
+    EXPECT_EQ(octree.count(), 1);
 }
 
 TEST(PhotonMaps, CausticOfAMirrorIsTheLightOfTheMirrorImage)

@@ -6,6 +6,7 @@
 #include "desktop/import/import_manager.h"
 #include "desktop/import/link_receiver.h"
 #include "desktop/import/query_server.h"
+#include "support/resident_memory.h"
 #include "support/test_application.h"
 #include "support/test_scene.h"
 
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <regex>
@@ -30,22 +30,6 @@ template <class... Values>
 std::string bytesOf(Values... values)
 {
     return (std::string(reinterpret_cast<const char*>(&values), sizeof values) + ...);
-}
-
-/// The most memory that the process has held since the mark was last started anew.
-uint64_t peakResidentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) << 10;
-    return 0;
-}
-
-/// The mark then starts from what the process holds now: what earlier tests in the same process took counts no more.
-void restartPeakResidentBytes()
-{
-    std::ofstream("/proc/self/clear_refs") << "5\n";
 }
 
 /// One packet as a client lays it out: filled up to 64 bytes when it is short.

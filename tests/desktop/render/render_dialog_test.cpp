@@ -28,6 +28,7 @@
 #include "support/child_processes.h"
 #include "support/movie_frames.h"
 #include "support/picture_file.h"
+#include "support/resident_memory.h"
 #include "support/test_application.h"
 #include "support/window_settled.h"
 #include "without_display.h"
@@ -254,6 +255,19 @@ protected:
                 }
         });
         user.start(20);
+    }
+    /// A scene with focused caustics under its environment, and a still of set samples at that caustics quality, which
+    /// traces a large photon pass before its first tile.
+    bool openStillOfFocusedCaustics(float quality)
+    {
+        SceneText scene;
+        scene.settings = R"("render_focused_caustics" on,)";
+        if (!app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))))
+            return false;
+        zevRT_output_settings& record = askForStillThatRunsOn(4);
+        record.use_realtime_renderer = false;
+        record.render_caustics_quality = quality;
+        return true;
     }
     /// A still that renders on until it is stopped, when progressive, and takes that many samples otherwise.
     zevRT_output_settings& askForStillThatRunsOn(int samples) const
@@ -2114,15 +2128,9 @@ TEST_F(RenderDialog, AStillOfAMaximumTimeHasItsWholeTimeHoweverLongTheStopQuesti
     EXPECT_LT(app.render.api->scene()->status.render_time, 6);
 }
 
-TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceAndItWaitsForTheAnswer)
+TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceWaitForTheAnswerAndWriteNoBlackPicture)
 {
-    // A still of set samples with focused caustics traces a large photon pass before its first tile.
-    SceneText scene;
-    scene.settings = R"("render_focused_caustics" on,)";
-    ASSERT_TRUE(app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))));
-    zevRT_output_settings& record = askForStillThatRunsOn(4);
-    record.use_realtime_renderer = false;
-    record.render_caustics_quality = 8;
+    ASSERT_TRUE(openStillOfFocusedCaustics(8));
     LumRenderDialog dialog(nullptr);
     dialog.showPage(dialog.queueTab());
     for (const QString answer : {"Stop", "Save and stop"}) {
@@ -2150,9 +2158,44 @@ TEST_F(RenderDialog, StopAndSaveAndStopEndTheCausticsPassAtOnceAndItWaitsForTheA
         EXPECT_EQ(phaseAsked, "Rendering Caustics");
         EXPECT_LT(busyWhileAsked, 0.3);
         EXPECT_LT(sinceAnswer.elapsed(), 2000);
-        EXPECT_EQ(done, saves);
-        EXPECT_EQ(rendered(name), saves);
+        // No pixel had been rendered: there is no picture to save, and none is said to be saved.
+        EXPECT_FALSE(done);
+        EXPECT_FALSE(rendered(name));
+        EXPECT_FALSE(app.context.popupMessage.startsWith("Saved render to")) << app.context.popupMessage.toStdString();
+        EXPECT_EQ(output().render_filename, name);
+        EXPECT_EQ(app.context.popupMessage == "The render was stopped before its first pixel: no picture was saved.",
+                  saves)
+            << app.context.popupMessage.toStdString();
     }
+}
+
+TEST_F(RenderDialog, TheHighestCausticsQualityTakesTheMemoryThatItsPhotonsFillAndHearsStopAtOnce)
+{
+    // At quality 100 a pass plans room for a hundred million photons, some four gigabytes.
+    ASSERT_TRUE(openStillOfFocusedCaustics(100));
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+
+    restartPeakResidentBytes();
+    const uint64_t peakBefore = peakResidentBytes();
+    QElapsedTimer sinceStart;
+    qint64 askedAfter = -1;
+    std::string phaseAsked;
+    bool stopped = false;
+    QTimer user;
+    clickStopAfter(user, 300, stopped, [&] {
+        app.shell.onNextDialog([&](QDialog& box) {
+            askedAfter = sinceStart.elapsed();
+            phaseAsked = zev_mode_get(*app.render.api->scene());
+            return ScriptedShell::press(box, "Stop");
+        });
+    });
+    sinceStart.start();
+    EXPECT_FALSE(dialog.startRender());
+    ASSERT_TRUE(stopped) << "the render ended before the click";
+    EXPECT_EQ(phaseAsked, "Rendering Caustics");
+    EXPECT_LT(askedAfter, 2000);
+    EXPECT_LT(peakResidentBytes() - peakBefore, uint64_t(1) << 30);
 }
 
 TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)

@@ -1,6 +1,9 @@
 #include "core/raytrace/photons/photon_octree.h"
 
+#include "core/scene/platform/system.h"
 #include "core/scene/scene.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,12 +16,23 @@ constexpr int fewest_lookups = 10;
 void zevPhoton_octree::resize(int count)
 {
     clear();
+    // The room of a larger map goes back to the system rather than staying resident.
+    photons_ = {};
+    emitters_ = {};
+
+    const uint64_t most = zev_physical_memory() / 2 / (sizeof(zevPhoton) + sizeof(int));
+    size_t room = size_t(std::max(count, 0)) + spare_photons;
+    if (most > 0 && room > most) {
+        room = size_t(most);
+        zev_warning("The photon map holds at most %zu photons in this machine's memory\n", room);
+    }
     try {
-        emitters_.resize(size_t(count) + spare_photons);
-        photons_.resize(size_t(count) + spare_photons);
+        emitters_.resize(room);
+        photons_.resize(room);
     } catch (const std::bad_alloc&) {
         zev_critical("Out of memory initializing photon map\n");
-        photons_.clear();
+        photons_ = {};
+        emitters_ = {};
     }
 }
 

@@ -23,10 +23,12 @@ struct zevPhoton_path {
 /// Any number of threads may store at once, or estimate at once; all else needs the octree to itself.
 class zevPhoton_octree {
 public:
-    /// Empties it, and makes room for a little more than `count` photons.
+    /// Empties it, and makes room for a little more than `count` photons, or for as many as half the machine's memory
+    /// holds. The room takes memory only as photons fill it.
     void resize(int count);
     void clear();
-    int count() const { return std::min(count_.load(), int(photons_.size())); }
+    int count() const { return std::min(count_.load(), capacity()); }
+    int capacity() const { return int(photons_.size()); }
 
     /// Refuses direct light, and anything once it is full.
     void store(const zevRay& ray, const zevColor& power, zevPhoton_path& path);
@@ -45,8 +47,11 @@ public:
     int min_photons = 1;
 
 private:
-    zevTracked_vector<zevPhoton, zevMEMORY_ILLUMINATION> photons_;
-    zevTracked_vector<int, zevMEMORY_ILLUMINATION> emitters_; ///< of the photons of the pass under way
+    template <class T>
+    using Storage = std::vector<T, zevUnwritten_allocator<T, zevMEMORY_ILLUMINATION>>;
+
+    Storage<zevPhoton> photons_;
+    Storage<int> emitters_; ///< of the photons of the pass under way
     zevPhoton_index index_;
     std::atomic<int> count_ = 0;
     int pass_start_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 // The tracked allocator. It takes one process-wide lock, so it has no place on the way of a ray. The exit of the last
@@ -83,6 +84,34 @@ struct zevTracked_allocator {
     }
     void deallocate(T* block, size_t) { zev_free_aligned(block); }
     bool operator==(const zevTracked_allocator&) const = default;
+};
+
+/// A tracked allocator whose containers leave new elements of trivial types unwritten: room made ahead of need costs
+/// no resident memory until it is written.
+template <class T, zevMemory_category Category>
+struct zevUnwritten_allocator : zevTracked_allocator<T, Category> {
+    template <class U>
+    struct rebind {
+        using other = zevUnwritten_allocator<U, Category>;
+    };
+
+    zevUnwritten_allocator() = default;
+    template <class U>
+    zevUnwritten_allocator(const zevUnwritten_allocator<U, Category>&)
+    {
+    }
+
+    template <class U>
+    void construct(U* place)
+    {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+    bool operator==(const zevUnwritten_allocator&) const = default;
 };
 
 /// For bulk data: pixels, meshes, photons.

@@ -70,6 +70,12 @@ int zev_cpu_count()
     return std::max(1, known ? CPU_COUNT(&allowed) : int(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
+uint64_t zev_physical_memory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), page_size = sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && page_size > 0 ? uint64_t(pages) * uint64_t(page_size) : 0;
+}
+
 bool zev_cpu_has_sse2()
 {
     return __builtin_cpu_supports("sse2");

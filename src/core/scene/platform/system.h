@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class zevScene;
@@ -25,6 +26,8 @@ double zev_get_time();
 
 /// The processors that this process may use; at least 1.
 int zev_cpu_count();
+/// The bytes of this machine's memory.
+uint64_t zev_physical_memory();
 bool zev_cpu_has_sse2();
 bool zev_cpu_has_ssse3();
 

@@ -6524,6 +6524,10 @@ Do you want to overwrite it?</source>
         <translation>渲染图已保存到 %1</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>渲染在第一个像素之前已停止：未保存任何图像。</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

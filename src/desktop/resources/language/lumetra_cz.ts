@@ -6528,6 +6528,10 @@ Chcete jej přepsat?</translation>
         <translation>Render uložen do %1</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>Renderování bylo zastaveno před prvním pixelem: žádný obrázek nebyl uložen.</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

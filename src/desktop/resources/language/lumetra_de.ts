@@ -6526,6 +6526,10 @@ Möchten Sie die Datei überschreiben?</translation>
         <translation>Rendering gespeichert unter %1</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>Das Rendern wurde vor seinem ersten Pixel gestoppt: Es wurde kein Bild gespeichert.</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

@@ -6526,6 +6526,10 @@ Do you want to overwrite it?</source>
         <translation>Render guardado en %1</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>El render se detuvo antes de su primer píxel: no se guardó ninguna imagen.</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

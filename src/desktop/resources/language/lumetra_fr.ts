@@ -6526,6 +6526,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Rendu enregistré dans %1</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>Le rendu a été arrêté avant son premier pixel : aucune image n&apos;a été enregistrée.</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

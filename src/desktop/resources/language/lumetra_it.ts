@@ -6526,6 +6526,10 @@ Sovrascriverlo?</translation>
         <translation>Rendering salvato in %1</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>Il rendering è stato interrotto prima del suo primo pixel: nessuna immagine è stata salvata.</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

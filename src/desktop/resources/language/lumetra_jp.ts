@@ -6524,6 +6524,10 @@ Do you want to overwrite it?</source>
         <translation>レンダリング結果を %1 に保存しました</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>最初のピクセルの前にレンダリングが停止されたため、画像は保存されませんでした。</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

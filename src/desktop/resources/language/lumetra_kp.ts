@@ -6524,6 +6524,10 @@ Do you want to overwrite it?</source>
         <translation>렌더링을 %1에 저장했습니다</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>첫 픽셀 전에 렌더링이 중지되어 이미지가 저장되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>

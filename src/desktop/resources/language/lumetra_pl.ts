@@ -6528,6 +6528,10 @@ Czy chcesz go zastąpić?</translation>
         <translation>Zapisano render w %1</translation>
     </message>
     <message>
+        <source>The render was stopped before its first pixel: no picture was saved.</source>
+        <translation>Renderowanie zatrzymano przed pierwszym pikselem: nie zapisano żadnego obrazu.</translation>
+    </message>
+    <message>
         <source>Failed to update the queue.
 Please make sure there is write permissions to
 %1</source>
