@@ -201,8 +201,9 @@ void LumCentralWidget::resizeEvent(QResizeEvent*)
         normalWindowSize_ = {};
     const bool keepsScene = byLayout && viewSize != resolution && !resolution.isEmpty() && sceneUnchanged();
 
-    // The size before is recorded before the renderer is given the new one, as every edit is.
-    if (!resolution.isEmpty())
+    // The size before is recorded before the renderer is given the new one, as every edit is. A resize that leaves
+    // the view as large as it was, such as the window manager's late answer to an undo's resize, is no step.
+    if (!resolution.isEmpty() && viewSize != resolution)
         context_.undo->push(LumUndo::ResolutionChange)->size = resolution;
     scene_->setViewSize(viewSize);
     if (keepsScene)

@@ -1963,11 +1963,17 @@ TEST_F(MainWindow, TheWindowsOwnPlacementOfASceneNamedAtTheStartLeavesNothingToU
         restart(LumStartupOptions{.fileName = scene, .showSplash = false, .startupScene = false});
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
         ASSERT_EQ(app->undo->topName().toStdString(), "");
+        const auto* central = window->findChild<LumCentralWidget*>();
+        const QSize room = central->size();
         if (resizedByTheUser)
             window->resize(window->size() - QSize(40, 30));
         else
             window->findChild<QToolBar*>()->hide();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
+        // The room that the layout gives may leave the view as large as it was, which then makes no step at all.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return central->size() != room; }, 5'000));
+        if (resizedByTheUser) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
+        }
         QTest::keyClick(&*window, Qt::Key_Shift);
         EXPECT_EQ(app->undo->topName().toStdString(), resizedByTheUser ? "Resolution change" : "");
         EXPECT_EQ(!app->sceneModel->isUnchanged(), resizedByTheUser);
@@ -5518,7 +5524,11 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
             besides();
         for (size_t step = 0; step < edits.size(); ++step)
             inTheView(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(app->undo->size(), 0u);
+        // A window manager under load answers the undo's resize late, when the view already has its size again.
+        auto* central = window->findChild<LumCentralWidget*>();
+        QResizeEvent late(central->size(), central->size());
+        QCoreApplication::sendEvent(central, &late);
+        EXPECT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString();
         EXPECT_EQ(changed(), bool(besides));
         if (besides) {
             // Saved, which leaves nothing to save when the next scene opens.

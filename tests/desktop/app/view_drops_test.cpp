@@ -1,5 +1,6 @@
 // Drops on the realtime view of the main window, through real drag events that take the view's own way to the window.
 
+#include "core/scene/shading/material.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/main_window/main_window.h"
 #include "desktop/app/main_window/texture_drop_dialog.h"
@@ -759,3 +760,41 @@ TEST_F(RealPointerDrops, AColourDraggedFromTheLibraryShowsOnThePartAndOnlyADropK
 }
 
 } // namespace
+
+TEST_F(ViewDrops, AMaterialDroppedAndUndoneLeavesTheSceneWithNothingToSave)
+{
+    const int library = app.api().duplicate_material(materialOf(11), zevMaterial::InLibrary);
+    ASSERT_NE(library, -1);
+    const int before = materialOf(11);
+    ASSERT_TRUE(window->saveFile());
+    ASSERT_TRUE(app->sceneModel->isUnchanged());
+    const std::pair<const char*, int> dragged[] = {{"lumetra/material-data", library},
+                                                   {"lumetra/inproject-material-data", materialOf(12)}};
+    for (const auto& [type, material] : dragged) {
+        SCOPED_TRACE(type);
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << QString::number(material);
+        QMimeData data;
+        data.setData(type, bytes);
+
+        // Shown on the other part on the way, then dropped: one step, and a change to save.
+        const size_t history = app->undo->size();
+        ASSERT_TRUE(enter(data, onRight));
+        move(data, onRight);
+        move(data, onLeft);
+        ASSERT_TRUE(drop(data, onLeft));
+        ASSERT_NE(materialOf(11), before);
+        EXPECT_FALSE(app->sceneModel->isUnchanged());
+        QTest::qWait(300);
+
+        press(QKeySequence::Undo);
+        EXPECT_EQ(materialOf(11), before);
+        EXPECT_EQ(app->undo->size(), history);
+        EXPECT_TRUE(app->sceneModel->isUnchanged()) << "the drop undone, the scene is as saved";
+    }
+    shell.shown.clear();
+    EXPECT_TRUE(window->maybeQuit(false));
+    EXPECT_THAT(shell.shown, testing::ElementsAre()) << "quitting asked to save";
+}

@@ -11,6 +11,7 @@
 #include "desktop/material_editor/material_edit_page.h"
 #include "desktop/material_editor/project_material_model.h"
 #include "desktop/material_editor/project_material_view.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/project/camera_page.h"
 #include "desktop/project/object_properties.h"
 #include "desktop/project/properties_tab.h"
@@ -46,6 +47,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -64,6 +66,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QThread>
+#include <QToolButton>
 #include <QTranslator>
 #include <QUrl>
 
@@ -845,6 +848,49 @@ TEST_F(RealtimeView, ThePropertiesPageNamesTheMaterialThatADropItsUndoOrARenameL
 
     ASSERT_TRUE(materials.renameMaterial(part.materialId, "Black Gloss"));
     EXPECT_EQ(shown.text(), "Black Gloss") << "after a rename";
+}
+
+// As a user met it: a label placed by a click, then dragged a little in a press of its own, and a single undo took
+// both back, so that the label had no place again.
+TEST_F(RealtimeView, EachPressThatPlacesALabelIsAnUndoStepOfItsOwn)
+{
+    show();
+    LumProjectMaterialModel materials(app.operator->());
+    LumMaterialEditPage page(&materials);
+    page.show();
+    zevMaterial_manager& manager = *app->materialManager;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = QString::fromStdString(app.folder / "label.png");
+    ASSERT_TRUE(picture.save(file));
+
+    // Opened from the list of materials, so that the new label waits for the click that places it.
+    page.editMaterial(app->sceneModel->nodeByObjectId(11)->materialId, -1);
+    app.shell.chooseNext({file});
+    const QList<QToolButton*> buttons = page.findChildren<QToolButton*>();
+    const auto add = std::ranges::find(buttons, QString("Add label"), &QToolButton::toolTip);
+    ASSERT_NE(add, buttons.end());
+    (*add)->click();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    ASSERT_TRUE(manager.labels.front().unplaced());
+
+    const size_t added = app->undo->size();
+    click(onLeft);
+    ASSERT_FALSE(manager.labels.front().unplaced());
+    const zevMatrix placed = manager.labels.front().projection;
+    EXPECT_EQ(app->undo->size(), added + 1);
+    drag(Qt::LeftButton, {}, onLeft, onLeft + QPoint(6, -6));
+    ASSERT_FALSE(manager.labels.front().projection == placed) << "the drag moved the label";
+    EXPECT_EQ(app->undo->size(), added + 2);
+
+    app->undo->undo();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    EXPECT_FALSE(manager.labels.front().unplaced()) << "the undo took back more than the drag";
+    EXPECT_TRUE(manager.labels.front().projection == placed);
+    app->undo->undo();
+    ASSERT_EQ(manager.labels.size(), 1u);
+    EXPECT_TRUE(manager.labels.front().unplaced());
+    app->realtimeContext->clearClickMode();
 }
 
 TEST_F(RealtimeView, TheMaterialPageLetsGoOfAMaterialThatNoPartUsesAnyMore)

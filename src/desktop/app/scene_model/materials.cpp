@@ -30,6 +30,19 @@ void announce(LumContext& context, zevMaterial& material)
     context.inputContext->dispatch(LumInput::ProjectMaterialChanged, material.id);
 }
 
+/// Gives the part the material. Where the assignment is to be recorded, once it has been made, it is the first edit
+/// of that step and no change besides the history, so that an undo comes back to a scene with nothing to save.
+bool assign(LumUndo& undo, zevRT_api& api, int materialId, int objectId, bool recordUndo)
+{
+    bool assigned = false;
+    const auto edit = [&] { assigned = api.assign_material(materialId, objectId); };
+    if (recordUndo)
+        undo.makeLiveEdit(edit);
+    else
+        edit();
+    return assigned;
+}
+
 } // namespace
 
 QString LumNode::materialName() const
@@ -87,7 +100,7 @@ bool LumNode::setMaterial(int id, bool recordUndo, bool notify)
         return false;
     }
     zevMaterial* material = zev_material_get(sceneModel_.scene(), id);
-    if (!material || (kind == Object && !sceneModel_.api_->assign_material(id, objectId)))
+    if (!material || (kind == Object && !assign(*sceneModel_.owner_.undo, *sceneModel_.api_, id, objectId, recordUndo)))
         return false;
 
     if (recordUndo)
@@ -239,7 +252,7 @@ LumNode* LumSceneModel::assignMaterial(int materialId, int objectId, bool copy, 
     const int oldId = node->materialId;
     if (allSharing && oldId != -1)
         replaceMaterial(oldId, id, recordUndo);
-    else if (!api_->assign_material(id, objectId))
+    else if (!assign(*owner_.undo, *api_, id, objectId, recordUndo))
         return nullptr;
     node->showMaterial(id);
     if (recordUndo) {

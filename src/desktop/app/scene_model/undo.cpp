@@ -332,6 +332,11 @@ void LumUndo::markUnchanged()
 
 void LumUndo::makeLiveEdit(const std::function<void()>& edit)
 {
+    // Within an undo every edit is the undo's own.
+    if (applying_) {
+        edit();
+        return;
+    }
     noteEditsOutsideTheHistory();
     edit();
     settle();

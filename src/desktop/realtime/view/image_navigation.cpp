@@ -2,6 +2,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/app/render_session/render_context.h"
+#include "desktop/material_manager/material_manager.h"
 #include "desktop/plugins/interface/plugin_interface.h"
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/realtime/realtime_context.h"
@@ -101,8 +102,12 @@ void LumRealtimeImage::mousePressed(const LumMouse& mouse)
     }
 
     const bool placing = placesTexture(realtime.clickMode()) || placesHighlight(realtime.clickMode());
-    if (placing && !mouse.modifiers.testFlag(Qt::AltModifier))
+    if (placing && !mouse.modifiers.testFlag(Qt::AltModifier)) {
+        // Each press that places, with a click or a drag, is a change of its own: it starts a new undo step.
+        if (context_.materialManager)
+            context_.materialManager->endUndoRun();
         return;
+    }
     navigationMode_ = navigationMode(mouse);
     if (navigationMode_)
         context_.cameraContext->beginDrag(mouse.point.x(), mouse.point.y());
