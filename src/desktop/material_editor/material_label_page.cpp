@@ -497,11 +497,16 @@ void LumMaterialLabelPage::putOnTop(zevMaterial_texture label, bool placeOnPart)
             api->wait_for_commands();
         zevMaterial_texture& placed = manager_->labels.front();
         const float scaleU = placed.scaleU, scaleV = placed.scaleV;
-        manager_->resetTexturePlacement(&placed);
-        placed.scaleU = scaleU;
-        placed.scaleV = scaleV;
+        const double fits = manager_->resetTexturePlacement(&placed);
+        placed.scaleU = float(scaleU * fits);
+        placed.scaleV = float(scaleV * fits);
         manager_->updateMaterial();
         rereadEditors();
+        // A label larger than every face of its part that the view shows comes in smaller; the view says why.
+        if (fits < 1) {
+            context_->popupMessage = tr("The label was made smaller to fit on the face it lies on");
+            context_->renderContext->notifyUpdateDisplay();
+        }
     }
     emit changed();
     if (positionButton_)

@@ -145,10 +145,13 @@ public:
 
     /// Lays a planar projection onto the surface at the pixel. The caller rebuilds.
     bool placeTextureAtImagePoint(zevMaterial_texture* layer, int x, int y, bool anyMaterial);
-    void moveTextureToObjectCenter(zevMaterial_texture* layer);
+    /// Moves the layer to where the view shows its part; a picture shown once that no face of the part seen holds whole
+    /// is made smaller until the largest one does. Returns the factor of that, 1 when it kept its size.
+    double moveTextureToObjectCenter(zevMaterial_texture* layer);
 
-    /// Places the projection anew for the layer's mapping, and rebuilds.
-    void resetTexturePlacement(zevMaterial_texture* layer);
+    /// Places the projection anew for the layer's mapping, and rebuilds. Returns what moving to the part's middle did
+    /// to the size of a picture shown once.
+    double resetTexturePlacement(zevMaterial_texture* layer);
 
     zevMaterial_texture colorLayer, specularLayer, bumpLayer, opacityLayer;
 

@@ -231,12 +231,12 @@ bool zevMaterial_manager::placeTextureAtImagePoint(zevMaterial_texture* layer, i
     return true;
 }
 
-void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
+double zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
 {
     zevBox bounds;
     if (!current_ || objectId_ == -1 || !zev_object_from_id(scene(), objectId_) ||
         !context_->sceneModel->objectBounds(objectId_, bounds))
-        return;
+        return 1;
     // The middle of a part is often hidden, by another part in front of it or, in a hollow part, by its own far
     // side, or lies so near a rim that the picture would be cut there: then the texture goes to the middle of the
     // largest patch of the part that the view shows, so that it lies where the user sees it, and on one face of it, not
@@ -257,7 +257,7 @@ void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
     const bool shownOnce = layer->mapping == zevMaterial_texture::PlacedOnModel && !layer->wrap;
     const double halfWidth = 0.5 * layer->scaleU * scene().options.texture_scale;
     const double halfHeight = 0.5 * layer->scaleV * scene().options.texture_scale;
-    const auto liesWhole = [&](const SurfaceSample& middle) {
+    const auto liesWhole = [&](const SurfaceSample& middle, double size = 1) {
         if (!camera || !shownOnce)
             return true;
         zevVector eye, direction, up;
@@ -266,7 +266,7 @@ void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
         for (int i = -1; i <= 1; ++i)
             for (int j = -1; j <= 1; ++j) {
                 const auto pixel =
-                    rasterOf(scene(), middle.point + across * (i * halfWidth) + along * (j * halfHeight));
+                    rasterOf(scene(), middle.point + across * (i * size * halfWidth) + along * (j * size * halfHeight));
                 const std::optional<SurfaceSample> there =
                     pixel ? partAt(int(pixel->first), int(pixel->second)) : std::nullopt;
                 if (!there || !continues(middle, *there))
@@ -276,11 +276,11 @@ void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
     };
     const std::optional<PixelGrid> grid = gridOver(scene(), bounds);
     if (!grid)
-        return;
+        return 1;
     if (const std::optional<SurfaceSample> middle = partAt(grid->middle.first, grid->middle.second);
         middle && liesWhole(*middle)) {
         moveTextureToImagePoint(layer, grid->middle.first, grid->middle.second);
-        return;
+        return 1;
     }
     std::vector<std::optional<SurfaceSample>> samples(size_t(grid->columns) * grid->rows);
     for (int row = 0; row < grid->rows; ++row)
@@ -288,15 +288,34 @@ void zevMaterial_manager::moveTextureToObjectCenter(zevMaterial_texture* layer)
             const auto [x, y] = grid->pixel(column, row);
             samples[size_t(row) * grid->columns + column] = partAt(x, y);
         }
-    if (const auto pixel = deepestCell(*grid, samples))
-        moveTextureToImagePoint(layer, pixel->first, pixel->second);
+    const auto pixel = deepestCell(*grid, samples);
+    if (!pixel || !moveTextureToImagePoint(layer, pixel->first, pixel->second))
+        return 1;
+    // Where even the largest patch is narrower than the picture, the picture is made as large as that patch holds,
+    // so that it does not come in cut by the rim; one too small to be seen there keeps its size.
+    const std::optional<SurfaceSample> middle = partAt(pixel->first, pixel->second);
+    if (!middle || liesWhole(*middle))
+        return 1;
+    constexpr double smallest = 1.0 / 64;
+    if (!liesWhole(*middle, smallest))
+        return 1;
+    double fits = smallest, cut = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double size = std::sqrt(fits * cut);
+        (liesWhole(*middle, size) ? fits : cut) = size;
+    }
+    layer->scaleU = float(layer->scaleU * fits);
+    layer->scaleV = float(layer->scaleV * fits);
+    emit texturePositionChanged(layer);
+    return fits;
 }
 
-void zevMaterial_manager::resetTexturePlacement(zevMaterial_texture* layer)
+double zevMaterial_manager::resetTexturePlacement(zevMaterial_texture* layer)
 {
     const zevObject* object = objectId_ == -1 ? nullptr : zev_object_from_id(scene(), objectId_);
     if (!layer || !object)
-        return;
+        return 1;
+    double fits = 1;
     layer->projection.make_identity();
     switch (layer->mapping) {
     case zevMaterial_texture::Box:
@@ -321,12 +340,13 @@ void zevMaterial_manager::resetTexturePlacement(zevMaterial_texture* layer)
     }
     case zevMaterial_texture::UvCoordinates:
         layer->shiftU = layer->shiftV = 0;
-        moveTextureToObjectCenter(layer);
+        fits = moveTextureToObjectCenter(layer);
         break;
     default:
-        moveTextureToObjectCenter(layer);
+        fits = moveTextureToObjectCenter(layer);
         break;
     }
     updateMaterial();
     api_->wait_for_commands();
+    return fits;
 }

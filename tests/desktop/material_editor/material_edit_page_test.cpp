@@ -3,6 +3,7 @@
 #include "core/scene/camera.h"
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/text.h"
+#include "core/scene/scene.h"
 #include "core/scene/shading/material.h"
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/scene_model/scene_model.h"
@@ -113,6 +114,15 @@ protected:
         const QString file = QString::fromStdString(app.folder / name);
         EXPECT_TRUE(image.save(file));
         return file;
+    }
+
+    /// Opens the paint of part 13 and adds a label of the picture with the page's add button, as a user does.
+    void addLabelToPaint(const QString& file)
+    {
+        page.editMaterial(idOf("paint"), 13);
+        page.show();
+        app.shell.chooseNext({file});
+        toolButton("Add label")->click();
     }
 
     /// A button of the page as it is now, by its tool tip or, with `byText`, by its text.
@@ -428,7 +438,8 @@ TEST_F(MaterialEditPage, AddsDuplicatesAndOrdersLabelsAndLoadsTexturesInTheirPro
     EXPECT_EQ(manager.labels[0].file, tall);
     EXPECT_EQ(manager.labels[0].mapping, int(zevMaterial_texture::PlacedOnModel));
     EXPECT_FALSE(manager.labels[0].wrap);
-    EXPECT_FLOAT_EQ(manager.labels[0].scaleV, 2);
+    // The tall one, as high as the part, comes in smaller to lie on it whole.
+    EXPECT_FLOAT_EQ(manager.labels[0].scaleV / manager.labels[0].scaleU, 2);
     EXPECT_FLOAT_EQ(manager.labels[1].scaleV, 0.5f);
     EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
     EXPECT_EQ(app->undo->size(), before + 2);
@@ -918,10 +929,7 @@ TEST_F(MaterialEditPage, PlacesARoundMappingWithTheMoveToolAndUndoesTheMove)
 
 TEST_F(MaterialEditPage, LabelClicksPlaceANormalProjectionMoveOthersAndMissesChangeNothing)
 {
-    page.editMaterial(idOf("paint"), 13);
-    page.show();
-    app.shell.chooseNext({picture("wide.png", 200, 100)});
-    toolButton("Add label")->click();
+    addLabelToPaint(picture("wide.png", 200, 100));
     zevMaterial_manager& manager = *app->materialManager;
     ASSERT_EQ(manager.labels.size(), 1u);
 
@@ -1097,10 +1105,7 @@ TEST_F(MaterialEditPage, ANewLabelOnAPartWhoseMiddleIsCoveredLiesInSightAndAnUnd
         return manager.labels.front().projection.inverse().transform_pos(zevVector(0, 0.5, 0.5));
     };
 
-    page.editMaterial(idOf("paint"), 13);
-    page.show();
-    app.shell.chooseNext({picture("label.png", 64, 32)});
-    toolButton("Add label")->click();
+    addLabelToPaint(picture("label.png", 64, 32));
     ASSERT_EQ(manager.labels.size(), 1u);
     const zevMatrix added = manager.labels.front().projection;
     EXPECT_FALSE(added.is_identity());
@@ -1158,10 +1163,7 @@ TEST_F(MaterialEditPage, ANewLabelLiesWholeOnOneFaceOfItsPartWhenTheMiddleIsCove
         ASSERT_TRUE(app->sceneModel->pickAt(x, y, objectId, materialId));
         ASSERT_EQ(objectId, covered ? 14 : 13);
 
-        page.editMaterial(idOf("paint"), 13);
-        page.show();
-        app.shell.chooseNext({picture("label.png", 64, 32)});
-        toolButton("Add label")->click();
+        addLabelToPaint(picture("label.png", 64, 32));
         zevMaterial_manager& manager = *app->materialManager;
         ASSERT_EQ(manager.labels.size(), 1u);
         const zevMatrix toPart = manager.labels.front().projection.inverse();
@@ -1174,6 +1176,49 @@ TEST_F(MaterialEditPage, ANewLabelLiesWholeOnOneFaceOfItsPartWhenTheMiddleIsCove
         EXPECT_GT(std::abs(dot(across, face)), 0.99) << "flat on the face it lies on";
         app->realtimeContext->clearClickMode();
     }
+}
+
+// As a user met it: a lens ring whose outer face, seen side on, is a curved band narrower than the new label; no patch
+// held the label, which came in at its full size cut by both rims, and nothing said so. Here the ring is the front
+// half of a cylinder about the x axis, 0.3 units wide, and the label 1 unit wide.
+TEST_F(MaterialEditPage, ANewLabelWiderThanEveryFaceOfItsPartComesInSmallerToLieWholeAndTheViewSaysSo)
+{
+    std::string vertices, triangles;
+    constexpr int segments = 24;
+    for (int i = 0; i <= segments; ++i) {
+        const double angle = M_PI * i / segments;
+        const double y = std::cos(angle), z = std::sin(angle);
+        vertices += zev_format("-0.15 %f %f, 0.15 %f %f, ", y, z, y, z);
+        if (i < segments) {
+            const int a = 2 * i;
+            triangles += zev_format("%d, %d, %d, %d, %d, %d, ", a, a + 1, a + 3, a, a + 3, a + 2);
+        }
+    }
+    vertices.resize(vertices.size() - 2);
+    triangles.resize(triangles.size() - 2);
+    const std::string band = zev_format(R"(object "paint" { id 13
+        geometry "triangles" { "vertices" [ %s ], "triangles" [ %s ] }
+        material "paint" { surface "zev_plastic" { "roughness" 0.1 } } }
+        )",
+                                        vertices.c_str(), triangles.c_str());
+    ASSERT_TRUE(app.open(SceneText{.width = 320, .height = 240, .contents = band}));
+    model.stopRendering();
+    app->popupMessage.clear();
+
+    addLabelToPaint(picture("label.png", 64, 32));
+    zevMaterial_manager& manager = *app->materialManager;
+    ASSERT_EQ(manager.labels.size(), 1u);
+    const zevMaterial_texture& label = manager.labels.front();
+    const zevMatrix toPart = label.projection.inverse();
+    const zevVector middle = toPart.transform_pos(zevVector(0, 0.5, 0.5));
+    EXPECT_NEAR(std::hypot(middle.y, middle.z), 1, 1e-3) << "on the band";
+    // Its width across the band, with its proportions kept.
+    const double width = label.scaleU * app.api().scene()->options.texture_scale;
+    EXPECT_NEAR(label.scaleV / label.scaleU, 0.5, 1e-4);
+    EXPECT_LE(std::abs(middle.x) + width / 2, 0.15 + 1e-3) << "whole between the rims, " << width << " wide";
+    EXPECT_GT(width, 0.15) << "no smaller than the band needs";
+    EXPECT_EQ(app->popupMessage, "The label was made smaller to fit on the face it lies on");
+    app->realtimeContext->clearClickMode();
 }
 
 TEST_F(MaterialEditPage, TextureSlotsStartTheMoveToolForRoundMappingsAndWaitForClicksOtherwise)

@@ -4330,6 +4330,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>请单击使用正在编辑的材质的部件</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>标签已缩小，以适合其所在的面</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>平面 X</translation>
     </message>

@@ -4330,6 +4330,10 @@ Zkontrolujte prosím oprávnění k zápisu do složky %1.</translation>
         <translation>Klikněte na díl s upravovaným materiálem</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>Štítek byl zmenšen, aby se vešel na plochu, na které leží</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planární X</translation>
     </message>

@@ -4330,6 +4330,10 @@ Bitte prüfen Sie die Schreibrechte für den Ordner %1.</translation>
         <translation>Klicken Sie auf ein Teil des bearbeiteten Materials</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>Das Etikett wurde verkleinert, damit es auf die Fläche passt, auf der es liegt</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planar X</translation>
     </message>

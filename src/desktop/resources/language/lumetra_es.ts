@@ -4330,6 +4330,10 @@ Compruebe los permisos de escritura de la carpeta %1.</translation>
         <translation>Haga clic en una pieza del material que se está editando</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>La etiqueta se ha reducido para que quepa en la cara en la que se encuentra</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planar X</translation>
     </message>

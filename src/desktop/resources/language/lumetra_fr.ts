@@ -4330,6 +4330,10 @@ Veuillez vérifier les autorisations d&apos;écriture du dossier %1.</translatio
         <translation>Cliquez sur une pièce du matériau en cours de modification</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>L&apos;étiquette a été réduite pour tenir sur la face où elle se trouve</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planaire X</translation>
     </message>

@@ -4330,6 +4330,10 @@ Verificare i permessi di scrittura della cartella %1.</translation>
         <translation>Fare clic su una parte del materiale in modifica</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>L&apos;etichetta è stata ridotta per stare sulla faccia su cui si trova</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Planare X</translation>
     </message>

@@ -4330,6 +4330,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>編集中のマテリアルのパーツをクリックしてください</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>ラベルは配置された面に収まるように縮小されました</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>平面 X</translation>
     </message>

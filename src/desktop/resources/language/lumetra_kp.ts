@@ -4330,6 +4330,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>편집 중인 재질의 부품을 클릭하세요</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>레이블이 놓인 면에 맞도록 축소되었습니다</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>평면 X</translation>
     </message>

@@ -4330,6 +4330,10 @@ Sprawdź uprawnienia do zapisu w folderze %1.</translation>
         <translation>Kliknij część z edytowanym materiałem</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>Etykietę zmniejszono, aby zmieściła się na powierzchni, na której leży</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>Płaskie X</translation>
     </message>

@@ -4330,6 +4330,10 @@ Please check the folder %1 for write permissions.</source>
         <translation>請按一下使用正在編輯之材質的零件</translation>
     </message>
     <message>
+        <source>The label was made smaller to fit on the face it lies on</source>
+        <translation>標籤已縮小，以符合其所在的面</translation>
+    </message>
+    <message>
         <source>Planar X</source>
         <translation>平面 X</translation>
     </message>
