@@ -1442,7 +1442,7 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         header + "load m {\n a [ " + block(300, 300) + " ] ,\n b [ " + block(300, 300) + " ] ,\n c [ ";
     const std::string cutLine = std::to_string(1 + std::ranges::count(blocks, '\n'));
     const std::pair<std::string, std::string> cases[] = {
-        {damaged, "is left out: a coordinate is too large"},
+        {damaged, "line 14: Object \"left\" is left out: a coordinate is too large"},
         {header + "icon bX" + std::string(4001, 'a'), "at line 2: unexpected end of file"},
         {blocks + block(300, 100), "at line " + cutLine + ": unexpected end of file"},
     };

@@ -1,4 +1,5 @@
 #include "desktop/app/log/log_context.h"
+#include "desktop/app/render_session/missing_pictures.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "support/test_application.h"
@@ -201,6 +202,20 @@ TEST(RenderContext, AnOpenedScenesPicturesThatCannotBeFoundAreLoggedOnce)
                                                SceneText::square("lens", 13, 0, textured(found.toStdString()))}));
     EXPECT_THAT(warningsSince(app, logged), ElementsAre("Could not find texture " + missing));
     EXPECT_EQ(app->sceneModel->objectCount(), 3);
+}
+
+TEST(RenderContext, AMissingBackplateOrEnvironmentImageIsNamedAsWhatItIsFor)
+{
+    TestApplication app;
+    const std::string plate = app.folder / "moved away/plate.jpg", sky = app.folder / "moved away/sky.hdr",
+                      pad = app.folder / "moved away/pad.png";
+    ASSERT_TRUE(app.open(SceneText{.environment = "\"file\" \"" + sky + "\", \"backplate\" \"" + plate + "\",",
+                                   .contents = SceneText::square("pad", 11, 0, textured(pad))}));
+    // The lines of the box that the window shows, and of the warnings that the log takes.
+    EXPECT_THAT(lumMissingPictures(app.api()),
+                testing::UnorderedElementsAre(QString::fromStdString("Could not find texture " + pad),
+                                              QString::fromStdString("Could not find the backplate " + plate),
+                                              QString::fromStdString("Could not find the environment image " + sky)));
 }
 
 TEST(RenderContext, APictureIsNotTakenFromTheFolderOfASceneThatCouldNotBeRead)

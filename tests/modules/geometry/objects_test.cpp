@@ -168,8 +168,8 @@ TEST_F(Geometry, ADefectNamesItsObjectAndSparesTheRest)
         if (name == "Slot")
             EXPECT_THAT(errors, Contains(HasSubstr("\"Slot\": a material index is out of range")));
         else
-            EXPECT_THAT(errors,
-                        Contains(testing::MatchesRegex(".*scene 1:[0-9]+: Object \"" + name + "\" is left out: .*")));
+            EXPECT_THAT(errors, Contains(testing::MatchesRegex(".*scene 1\\.zsn:[0-9]+: Object \"" + name +
+                                                               "\" is left out: .*")));
     }
     EXPECT_THAT(errors, Contains(HasSubstr("has 9 errors")));
     EXPECT_FALSE(zev_scene_hierarchy_check_and_fix_meshes(test.scene()));

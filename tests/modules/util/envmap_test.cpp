@@ -493,6 +493,16 @@ TEST(Envmap, BackplateFillsTheImageUpright)
     EXPECT_THAT(image.color(8, 28), IsNear(zevColor(0), 1e-4f));
 }
 
+TEST(Envmap, APictureThatCannotBeLoadedIsNamedAsWhatItIsFor)
+{
+    Stage stage(white, R"("ground" off)");
+    stage.tell(LoadBackplate, "gone.jpg");
+    stage.tell(LoadImage, "missing.hdr");
+    EXPECT_THAT(stage.messages.warnings(),
+                testing::IsSupersetOf({testing::EndsWith("gone.jpg\" of the backplate\n"),
+                                       testing::EndsWith("missing.hdr\" of the environment\n")}));
+}
+
 TEST(Envmap, FollowsAnImageThatChangesInMemoryAndSurvivesAMissingOne)
 {
     Stage stage(white, R"("ground" off)");

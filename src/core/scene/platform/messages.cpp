@@ -25,16 +25,16 @@ struct Kind {
     void (zevMessages::*deliver)(const char*);
     int shown_from = always; ///< The verbosity from which the sink gets it.
     int logged_from = always;
-    int file_name_length = 0; ///< Of the position in front of it; 0 for no position.
+    bool positioned = false; ///< Whether the file and line being read come in front of it.
     const char* label = "";
 };
 
 constexpr Kind verbose_note{&zevMessages::vnote, 3, 4};
-constexpr Kind note{&zevMessages::note, 2, 4, 16};
-constexpr Kind info{&zevMessages::info, 1, always, 16};
-constexpr Kind log_entry{&zevMessages::note, 3, always, 32};
-constexpr Kind warning{&zevMessages::warning, 1, always, 32, "Warning: "};
-constexpr Kind error{&zevMessages::error, always, always, 32, "Error: "};
+constexpr Kind note{&zevMessages::note, 2, 4, true};
+constexpr Kind info{&zevMessages::info, 1, always, true};
+constexpr Kind log_entry{&zevMessages::note, 3, always, true};
+constexpr Kind warning{&zevMessages::warning, 1, always, true, "Warning: "};
+constexpr Kind error{&zevMessages::error, always, always, true, "Error: "};
 constexpr Kind critical{&zevMessages::critical};
 constexpr Kind fatal{&zevMessages::fatal};
 constexpr Kind important{&zevMessages::important};
@@ -54,12 +54,14 @@ constinit std::atomic<FILE*> log_file = nullptr;
 constinit std::atomic<int> line_number = -1;
 constinit char file_name[256] = "";
 
+/// The file is named whole, as every other message names it: a name cut short would send the user to a file that
+/// does not exist.
 std::string prefix_for(const Kind& kind)
 {
     const int line = line_number;
-    if (kind.file_name_length == 0 || line < 0)
+    if (!kind.positioned || line < 0)
         return kind.label;
-    return zev_format("%s%.*s:%d: ", kind.label, kind.file_name_length, file_name, line);
+    return zev_format("%s%s:%d: ", kind.label, file_name, line);
 }
 
 /// Returns the finished text.

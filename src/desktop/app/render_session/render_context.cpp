@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -34,17 +35,19 @@ constexpr int firstPollInterval = 20;
 constexpr int slowPollInterval = 512;
 
 /// The reader's reasons for a scene that could not be read, for a box whose first sentence names the file: the file
-/// is "the file" in them, and those that only say that it could not be read are left out. A reason about another file,
-/// one that the scene includes, keeps its name.
+/// is "the file" in them, a place in it its line, and those that only say that it could not be read are left out. A
+/// reason about another file, one that the scene includes, keeps its name.
 QStringList reasonsAboutTheFile(const QStringList& reasons, const QString& file)
 {
     const QString quoted = '"' + file + '"';
+    const QRegularExpression place(QRegularExpression::escape(file) + QStringLiteral(":(\\d+): "));
     QStringList told;
     for (QString reason : reasons) {
         if (reason == QStringLiteral("Parsing of %1 failed").arg(quoted) ||
             reason == QStringLiteral("Parsing of %1 stopped early").arg(quoted))
             continue;
         reason.replace("file " + quoted, QStringLiteral("the file")).replace(quoted, QStringLiteral("the file"));
+        reason.replace(place, QStringLiteral("line \\1: "));
         told.append(reason);
     }
     return told;

@@ -6378,6 +6378,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find texture %1: %2 of the same name is used in its place.</source>
         <translation>找不到纹理 %1：改用同名的 %2。</translation>
     </message>
+    <message>
+        <source>Could not find the backplate %1</source>
+        <translation>找不到背景板 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the backplate %1: %2 of the same name is used in its place.</source>
+        <translation>找不到背景板 %1：改用同名的 %2。</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1</source>
+        <translation>找不到环境图像 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
+        <translation>找不到环境图像 %1：改用同名的 %2。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6382,6 +6382,22 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <source>Could not find texture %1: %2 of the same name is used in its place.</source>
         <translation>Texturu %1 nelze najít: místo ní se použije %2 se stejným názvem.</translation>
     </message>
+    <message>
+        <source>Could not find the backplate %1</source>
+        <translation>Podklad %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the backplate %1: %2 of the same name is used in its place.</source>
+        <translation>Podklad %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1</source>
+        <translation>Obrázek prostředí %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
+        <translation>Obrázek prostředí %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6380,6 +6380,22 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
         <source>Could not find texture %1: %2 of the same name is used in its place.</source>
         <translation>Textur %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
     </message>
+    <message>
+        <source>Could not find the backplate %1</source>
+        <translation>Hintergrundbild %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find the backplate %1: %2 of the same name is used in its place.</source>
+        <translation>Hintergrundbild %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1</source>
+        <translation>Umgebungsbild %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
+        <translation>Umgebungsbild %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

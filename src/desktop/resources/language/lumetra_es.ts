@@ -6380,6 +6380,22 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
         <source>Could not find texture %1: %2 of the same name is used in its place.</source>
         <translation>No se encontró la textura %1: se usa en su lugar %2, del mismo nombre.</translation>
     </message>
+    <message>
+        <source>Could not find the backplate %1</source>
+        <translation>No se encontró el backplate %1</translation>
+    </message>
+    <message>
+        <source>Could not find the backplate %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró el backplate %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1</source>
+        <translation>No se encontró la imagen del entorno %1</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró la imagen del entorno %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6380,6 +6380,22 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
         <source>Could not find texture %1: %2 of the same name is used in its place.</source>
         <translation>Texture %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
     </message>
+    <message>
+        <source>Could not find the backplate %1</source>
+        <translation>Image d’arrière-plan %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Could not find the backplate %1: %2 of the same name is used in its place.</source>
+        <translation>Image d’arrière-plan %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1</source>
+        <translation>Image d’environnement %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
+        <translation>Image d’environnement %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

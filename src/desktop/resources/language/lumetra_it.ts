@@ -6380,6 +6380,22 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <source>Could not find texture %1: %2 of the same name is used in its place.</source>
         <translation>Impossibile trovare la texture %1: al suo posto si usa %2, con lo stesso nome.</translation>
     </message>
+    <message>
+        <source>Could not find the backplate %1</source>
+        <translation>Impossibile trovare il backplate %1</translation>
+    </message>
+    <message>
+        <source>Could not find the backplate %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare il backplate %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1</source>
+        <translation>Impossibile trovare l’immagine dell’ambiente %1</translation>
+    </message>
+    <message>
+        <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare l’immagine dell’ambiente %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

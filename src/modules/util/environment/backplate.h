@@ -20,5 +20,5 @@ public:
 
 private:
     const Environment_parameters& parameters_;
-    Held_image image_;
+    Held_image image_{"backplate"};
 };

@@ -37,7 +37,7 @@ void Held_image::load(zevScene& scene, const std::string& name)
     image_ = name_.empty() ? nullptr : zev_image_load(scene, name_.c_str(), true);
     grey_ = image_ && image_->channels() < 3;
     if (!image_ && !name_.empty())
-        zev_warning("Cannot load the image \"%s\" of the environment\n", name_.c_str());
+        zev_warning("Cannot load the image \"%s\" of the %s\n", name_.c_str(), use_);
 }
 
 void Held_image::discard(zevScene& scene)
@@ -46,7 +46,7 @@ void Held_image::discard(zevScene& scene)
         zev_image_free(scene, image_, true);
     else if (!name_.empty())
         zev_image_free(scene, name_.c_str());
-    *this = {};
+    *this = Held_image(use_);
 }
 
 zevColor Held_image::pixel(int x, int y) const

@@ -11,6 +11,9 @@ class zevScene;
 /// A reference to an image of the scene's database.
 class Held_image {
 public:
+    /// `use` names what the image is to the user, as warnings about it say: "backplate" or "environment".
+    explicit Held_image(const char* use) : use_(use) {}
+
     /// Drops the image that was held. An empty name holds none; a file that cannot be read gives a warning.
     void load(zevScene& scene, const std::string& name);
 
@@ -27,6 +30,7 @@ public:
 private:
     zevColor to_colour(const float* channels) const;
 
+    const char* use_;
     std::string name_;
     zevImage* image_ = nullptr;
     bool grey_ = false;

@@ -66,7 +66,7 @@ private:
         return {axes_.to_world(sample.direction), sample.radiance * brightness_, sample.density};
     }
 
-    Held_image image_;
+    Held_image image_{"environment"};
     float gamma_ = 1;
     std::optional<Panorama> panorama_;
     std::unique_ptr<Light_table> table_;

@@ -37,6 +37,25 @@ TEST(Messages, AFileGetsNoColours)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "careful\nbroken\ndetail\n");
 }
 
+TEST(Messages, TheFileBeingReadIsNamedWholeInFrontOfEveryKind)
+{
+    const MessageRecorder messages;
+    const std::string path = "/home/someone/Product shots/spring/camera_body_cut.zsn";
+    zev_set_file_name(path.c_str());
+    zev_set_lineno(928);
+    zev_note("n\n");
+    zev_info("i\n");
+    zev_warning("w\n");
+    zev_error("e\n");
+    zev_set_lineno(-1);
+
+    const std::string at = path + ":928: ";
+    EXPECT_THAT(messages.texts(Kind::Note), ElementsAre(at + "n\n"));
+    EXPECT_THAT(messages.texts(Kind::Info), ElementsAre(at + "i\n"));
+    EXPECT_THAT(messages.warnings(), ElementsAre("Warning: " + at + "w\n"));
+    EXPECT_THAT(messages.errors(), ElementsAre("Error: " + at + "e\n"));
+}
+
 TEST(Messages, VerbositySortsThemIntoSinkAndLog)
 {
     const TemporaryFolder folder;
