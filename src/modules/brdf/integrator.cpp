@@ -173,11 +173,17 @@ public:
 private:
     int rays_for(const zevLobe& lobe) const { return zev_may_branch(hit_) ? zev_sample_count(hit_, lobe.samples) : 1; }
 
+    /// Whether the lobes' rays are traced: a hit of the deepest trace level sends none, and its light samples then
+    /// bring all the light of the lights that they find.
+    bool lobes_are_traced() const { return hit_.level < hit_.scene->trace_level; }
+
     /// A lobe's response to a light sample, less the share that its own rays bring.
     zevColor highlight(const zevLobe& lobe, const zevVectorf& direction, float light_density) const
     {
         const auto [colour, density] = evaluate(surface_, lobe, direction);
-        return light_density > 0 ? colour * zev_power_heuristic(light_density, density * rays_for(lobe)) : colour;
+        if (!(light_density > 0) || !lobes_are_traced())
+            return colour;
+        return colour * zev_power_heuristic(light_density, density * rays_for(lobe));
     }
 
     zevColor direct_light() const
@@ -249,7 +255,7 @@ private:
     zevColor trace(const zevLobe& lobe, const zevLobe::Sample& scattered, int count) const
     {
         const float weight = hit_.weight * scattered.weight.max_channel();
-        if (!(weight > 0) || hit_.level >= hit_.scene->trace_level)
+        if (!(weight > 0) || !lobes_are_traced())
             return {};
         const float boost = roulette(weight, hit_.scene->min_weight, hit_.sampler());
         if (boost == 0)
@@ -289,7 +295,8 @@ private:
         if (sample.density <= 0)
             return {};
         const auto [response, density] = evaluate(surface_, lobe, sample.direction);
-        zevColor light = response * sample.radiance * (zev_power_heuristic(sample.density, density) / sample.density);
+        const float share = lobes_are_traced() ? zev_power_heuristic(sample.density, density) : 1;
+        zevColor light = response * sample.radiance * (share / sample.density);
         light *= roulette(light.max_channel(), faint_radiance * count, hit_.sampler());
         if (light.is_black())
             return {};

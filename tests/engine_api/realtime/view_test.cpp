@@ -253,3 +253,37 @@ TEST_F(View, APassOverManyPartsAsksAFewObjectsARay)
     EXPECT_GT(status.rays, uint64_t(2 * 80 * 60));
     EXPECT_LE(double(status.object_queries) / double(status.rays), 2.0);
 }
+
+TEST_F(View, ShowsTheSkyThroughAsManySurfacesOfGlassAsItsRayBouncesCount)
+{
+    // A box of glass ahead of the camera for each two surfaces: the sky shows through when the ray behind the last one
+    // is of no deeper level than the ray bounces allow. Behind the camera a black wall keeps the sky out of what the
+    // glass reflects.
+    const auto boxes = [](int count) {
+        std::string contents = R"(object "Wall" { geometry "triangles" {
+            "vertices" [ -9.0 -9.0 6.0, -9.0 9.0 6.0, 9.0 9.0 6.0, 9.0 -9.0 6.0 ], "triangles" [ 0, 2, 1, 0, 3, 2 ] }
+            material "Wall" { surface "zev_diffuse" { "diffuse" 0 0 0 } } })";
+        for (int i = 0; i < count; ++i) {
+            contents += zev_format(R"(object "Box %d" { geometry "triangles" {
+                "vertices" [ -1.5 -1.5 -0.1, 1.5 -1.5 -0.1, 1.5 1.5 -0.1, -1.5 1.5 -0.1,
+                             -1.5 -1.5 0.1, 1.5 -1.5 0.1, 1.5 1.5 0.1, -1.5 1.5 0.1 ],
+                "triangles" [ 4, 7, 6, 4, 6, 5, 0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1,
+                              3, 2, 6, 3, 6, 7, 0, 3, 7, 0, 7, 4, 1, 5, 6, 1, 6, 2 ] }
+                material "Glass %d" { surface "zev_glass" {} } translate 0.0 0.0 %d.0 })",
+                                   i, i, 2 - i);
+        }
+        return contents;
+    };
+    for (const int bounces : {1, 2, 12}) {
+        for (const int count : {bounces / 2, bounces / 2 + 1}) {
+            TestSession view;
+            const std::string settings = zev_format(R"("realtime_trace_level" %d,)", bounces);
+            ASSERT_TRUE(view.start({.settings = settings, .contents = boxes(count)}));
+            const float seen = colour_at(view.view_after(), 32, 24).g;
+            if (2 * count <= bounces)
+                EXPECT_GT(seen, 0.5f) << count << " boxes at " << bounces << " ray bounces";
+            else
+                EXPECT_LT(seen, 0.02f) << count << " boxes at " << bounces << " ray bounces";
+        }
+    }
+}

@@ -259,3 +259,25 @@ TEST(Lights, ABadIesFileGivesAWarningAndNoLight)
 }
 
 } // namespace
+
+TEST(Lights, AGlossySurfaceOfTheDeepestTraceLevelGetsAllTheLightOfALampAndTheSky)
+{
+    // Its lobes send no rays there, so its light samples must not leave to them the share that such rays would bring.
+    for (const char* floor : {R"("zev_metal" { "color" 1 1 1, "roughness" 0.3 })",
+                              R"("zev_plastic" { "diffuse" 1 1 1, "roughness" 0.1 })"}) {
+        for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+            const auto lit = [&](int level, bool by_the_lamp) {
+                const std::string lamp = by_the_lamp ? square_at(2, 1, R"("zev_emissive" {})", false) : "";
+                Stage stage(square_at(0, 100, floor) + lamp, by_the_lamp ? 0 : 1, method);
+                stage.scene().trace_level = level;
+                return stage.look_down(0.2, 0, 4096).g;
+            };
+            const float deeper = lit(4, true);
+            EXPECT_NEAR(lit(0, true), deeper, 0.01f * deeper) << floor << " by method " << method;
+            EXPECT_NEAR(lit(1, true), deeper, 0.01f * deeper) << floor << " by method " << method;
+        }
+    }
+    Stage sky(square_at(0, 100, R"("zev_metal" { "color" 1 1 1, "roughness" 0.3 })"), 1);
+    sky.scene().trace_level = 0;
+    EXPECT_NEAR(sky.look_down(0.2, 0, 4096).g, 1, 0.01f);
+}

@@ -281,6 +281,45 @@ TEST(Materials, GlassAbsorbsByBeersLawInViewAndInShadow)
     EXPECT_THAT(light / light.b, IsNear(through_one_unit, 1e-3f));
 }
 
+TEST(Materials, GlassAndMirrorsShowWhatTheRayOfTheDeepestTraceLevelMeets)
+{
+    // A camera's ray is of level 0 and each surface that it crosses or that reflects it adds one: the ray of the trace
+    // level is the deepest that is traced, so the lamp shows through as many surfaces as the trace level counts.
+    const std::string lamp = R"("zev_emissive" {})";
+    const auto through_balls = [&](int count) {
+        std::string scene = square_at(0, 1, lamp);
+        for (int i = 0; i < count; ++i)
+            scene += ball(R"("zev_glass" {})", {0, 1.5 + i, 0}, 0.4);
+        return scene;
+    };
+    // Between two mirrors 1 apart and 20 long, which the ray leaves for the lamps above and below them.
+    const std::string corridor = square_at(0, 10, R"("zev_metal" { "color" 1 1 1 })") +
+                                 square_at(1, 10, R"("zev_metal" { "color" 1 1 1 })", false) +
+                                 square_at(-5, 100, lamp) + square_at(6, 100, lamp, false);
+    const auto between_mirrors = [](Stage& stage, int reflections) {
+        return stage.look({0, 0.5, 0}, {10, 0.5 + reflections, 0}, 16).g;
+    };
+
+    for (const Stage::Method method : {Stage::Progressive, Stage::Tiles}) {
+        for (const int level : {1, 2, 12}) {
+            for (const int balls : {level / 2, level / 2 + 1}) {
+                Stage stage(through_balls(balls), 0, method);
+                stage.scene().trace_level = level;
+                const float seen = stage.look({0, 2.0 + balls, 0}, {0, 0, 0}, 64).g;
+                if (2 * balls <= level)
+                    EXPECT_GT(seen, 0.5f) << balls << " balls at trace level " << level << " by method " << method;
+                else
+                    EXPECT_EQ(seen, 0) << balls << " balls at trace level " << level << " by method " << method;
+            }
+
+            Stage mirrors(corridor, 0, method);
+            mirrors.scene().trace_level = level;
+            EXPECT_THAT(between_mirrors(mirrors, level), testing::FloatNear(1, 1e-3f)) << level << " by " << method;
+            EXPECT_EQ(between_mirrors(mirrors, level + 1), 0) << level << " by method " << method;
+        }
+    }
+}
+
 TEST(Materials, LightThatCrossesGlassCountsOnce)
 {
     for (const char* roof : {R"("zev_glass" {})", R"("zev_glass" { "roughness" 0.2 })", R"("zev_window_glass" {})"}) {
