@@ -74,6 +74,8 @@ TEST(Log, KeepsTheNewestEntriesInOrderWhileTheLimitChanges)
 {
     LumInputContext bus;
     LumLogContext log(&bus);
+    // The limit is a setting: the tests after this one find it as it was.
+    const quint64 former = log.historyThreshold();
     log.setHistoryThreshold(3);
     for (const char* text : {"a", "b", "", "c", "\n", "d", "x QGLShader::link"})
         log.addMessage(text, LogEntry::Information);
@@ -83,6 +85,7 @@ TEST(Log, KeepsTheNewestEntriesInOrderWhileTheLimitChanges)
     log.setHistoryThreshold(2);
     EXPECT_EQ(historyOf(log), "de");
     EXPECT_EQ(LumLogContext(&bus).historyThreshold(), 2u);
+    log.setHistoryThreshold(former);
 }
 
 TEST_F(LogWindow, ShowsErrorsThatOtherThreadsRaise)
