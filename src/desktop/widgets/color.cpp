@@ -1,5 +1,6 @@
 #include "desktop/widgets/color.h"
 
+#include "core/scene/math/color.h"
 #include "core/scene/math/procedural.h"
 
 #include <QDataStream>
@@ -11,16 +12,6 @@
 namespace {
 
 constexpr float tolerance = 1e-4f;
-
-float decode(float c)
-{
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-
-float encode(float v)
-{
-    return v > 0.0031308f ? 1.055f * std::pow(v, 1.0f / 2.4f) - 0.055f : 12.92f * v;
-}
 
 float clamped(float c)
 {
@@ -222,7 +213,8 @@ bool LumColor::operator!=(const LumColor& other) const
 
 LumColor::XYZ LumColor::rgbToXYZ(const RGB& rgb)
 {
-    const float r = decode(rgb.red) * 100, g = decode(rgb.green) * 100, b = decode(rgb.blue) * 100;
+    const float r = zev_srgb_decode(rgb.red) * 100, g = zev_srgb_decode(rgb.green) * 100,
+                b = zev_srgb_decode(rgb.blue) * 100;
     return {0.412453f * r + 0.357580f * g + 0.180423f * b, 0.212671f * r + 0.715160f * g + 0.072169f * b,
             0.019334f * r + 0.119193f * g + 0.950227f * b};
 }
@@ -230,9 +222,9 @@ LumColor::XYZ LumColor::rgbToXYZ(const RGB& rgb)
 LumColor::RGB LumColor::xyzToRGB(const XYZ& xyz)
 {
     const float x = xyz.x / 100, y = xyz.y / 100, z = xyz.z / 100;
-    return {encode(3.240479f * x - 1.537150f * y - 0.498535f * z),
-            encode(-0.969256f * x + 1.875992f * y + 0.041556f * z),
-            encode(0.055648f * x - 0.204043f * y + 1.057311f * z)};
+    return {zev_srgb_encode(3.240479f * x - 1.537150f * y - 0.498535f * z),
+            zev_srgb_encode(-0.969256f * x + 1.875992f * y + 0.041556f * z),
+            zev_srgb_encode(0.055648f * x - 0.204043f * y + 1.057311f * z)};
 }
 
 LumColor::RGB LumColor::hsvToRGB(const HSV& hsv)

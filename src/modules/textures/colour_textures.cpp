@@ -1,12 +1,8 @@
+#include "core/scene/math/color.h"
 #include "modules/textures/image_texture.h"
 #include "modules/textures/module.h"
 
 namespace {
-
-float from_srgb(float encoded)
-{
-    return encoded <= 0.04045f ? encoded / 12.92f : std::pow((encoded + 0.055f) / 1.055f, 2.4f);
-}
 
 /// Pictures of bytes are taken to be sRGB, the others linear.
 class Colour_texture : public Image_texture {
@@ -45,7 +41,7 @@ private:
         const bool encoded = image()->element_type() == zevImage::Byte;
         const zevColor middle_grey(encoded ? 0.5f : 0.214f);
         const zevColor stretched = max(mix(middle_grey, stored, contrast), zevColor(0));
-        return (encoded ? stretched.map(from_srgb) : stretched) * color_scale;
+        return (encoded ? stretched.map(zev_srgb_decode) : stretched) * color_scale;
     }
 };
 

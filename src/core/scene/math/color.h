@@ -88,4 +88,16 @@ struct zevColor_rgba {
     friend constexpr zevColor_rgba operator*(zevColor_rgba c, float s) { return {c.rgb * s, c.alpha * s}; }
 };
 
+/// A linear value, 0 to 1, in the screen's curve (sRGB), 0 to 1.
+inline float zev_srgb_encode(float linear)
+{
+    return linear > 0.0031308f ? 1.055f * std::pow(linear, 1.0f / 2.4f) - 0.055f : 12.92f * linear;
+}
+
+/// A value in the screen's curve (sRGB), 0 to 1, made linear.
+inline float zev_srgb_decode(float screen)
+{
+    return screen <= 0.04045f ? screen / 12.92f : std::pow((screen + 0.055f) / 1.055f, 2.4f);
+}
+
 static_assert(sizeof(zevColor) == 12 && sizeof(zevColor_rgba) == 16 && std::is_trivial_v<zevColor_rgba>);

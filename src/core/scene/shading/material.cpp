@@ -228,9 +228,7 @@ int percent_of(float opacity)
 /// after adding a half.
 int screen_byte_of(float value)
 {
-    value = std::clamp(value, 0.0f, 1.0f);
-    const float screen = value <= 0.0031308f ? value * 12.92f : std::pow(value, 1 / 2.4f) * 1.055f - 0.055f;
-    return int(screen * 255 + 0.5f);
+    return int(zev_srgb_encode(std::clamp(value, 0.0f, 1.0f)) * 255 + 0.5f);
 }
 
 /// The numbers of today's names, 0 to `newest`, whose values an earlier name's byte covered, given how that byte came
