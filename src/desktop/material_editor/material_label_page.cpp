@@ -30,12 +30,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace LumTextureFiles;
 
@@ -66,13 +69,30 @@ const std::pair<const char*, int> labelProjections[] = {
 };
 
 /// Paints the rows of the label list as the list does, and at the end of the row of a label that has no place on the
-/// model yet a mark, the picture of the Position button, which names what is missing where the pointer rests on it.
+/// model yet a mark, the picture of the Position button, which names what is missing where the pointer rests on it
+/// and, clicked, starts the placing as that button does.
 class PlacementMarkDelegate : public QStyledItemDelegate {
 public:
     /// A row's data under this role is true while its label is not placed.
     static constexpr int unplacedRole = Qt::UserRole;
 
-    explicit PlacementMarkDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+    PlacementMarkDelegate(QObject* parent, std::function<void(int row)> place)
+        : QStyledItemDelegate(parent), place_(std::move(place))
+    {
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && index.data(unplacedRole).toBool()) {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && markRect(option.rect).contains(mouse->position().toPoint())) {
+                place_(index.row());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -107,8 +127,8 @@ public:
     static QString markToolTip()
     {
         return LumMaterialLabelPage::tr(
-            "Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click "
-            "the part in the view.");
+            "Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press "
+            "Position, then click the part in the view.");
     }
 
     /// Where the mark of a row lies, in the coordinates of the row's rectangle.
@@ -123,6 +143,7 @@ private:
     static constexpr int markSize = 16;
     static constexpr int markMargin = 4;
     QIcon mark_ = lumIcon("project/position_tool");
+    std::function<void(int row)> place_;
 };
 
 QToolButton* iconButton(const char* icon, const QString& tip)
@@ -162,7 +183,10 @@ LumMaterialLabelPage::LumMaterialLabelPage(LumContext* context, zevMaterial_mana
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setStyleSheet("QListWidget { border: 2px solid lightgray; border-radius: 4px; }");
     list_->setIconSize({32, 32});
-    list_->setItemDelegate(new PlacementMarkDelegate(list_));
+    list_->setItemDelegate(new PlacementMarkDelegate(list_, [this](int row) {
+        list_->setCurrentRow(row);
+        positionButton_->setChecked(true);
+    }));
     addButton_ = iconButton("duplicate_label", tr("Add label"));
     auto* remove = iconButton("delete", tr("Delete label"));
     auto* up = iconButton("label_up", tr("Move label up in hierarchy"));

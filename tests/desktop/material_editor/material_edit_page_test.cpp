@@ -1074,6 +1074,16 @@ TEST_F(MaterialEditPage, TheLabelListMarksALabelThatHasNoPlaceUntilAClickPlacesI
     QCoreApplication::processEvents();
     ASSERT_EQ(manager.labels.size(), 1u);
     EXPECT_THAT(tipAt(true), unplacedMark);
+
+    // The mark looks like the Position button, and clicked it starts the placing as that button does.
+    ASSERT_NE(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
+    QListWidget* list = labelList();
+    const QRect row = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 12, row.center().y()));
+    EXPECT_EQ(app->realtimeContext->clickMode(), RealtimeImageClickMode::Label);
+    placeLabelAt(*on);
+    app->realtimeContext->clearClickMode();
+    EXPECT_FALSE(manager.labels.front().unplaced());
 }
 
 // As a user met it: the middle of the part lay behind another part, so the new label stayed unplaced, at the model's

@@ -4486,8 +4486,8 @@ Loaded</source>
         <translation>加载 %1 失败</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>尚未放置：此标签在放置到部件上之前不会显示。请按“位置”，然后在视图中单击该部件。</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>尚未放置：此标签在放置到部件上之前不会显示。请单击此标记或按“位置”，然后在视图中单击该部件。</translation>
     </message>
 </context>
 <context>

@@ -4486,8 +4486,8 @@ nenačten</translation>
         <translation>%1 nelze načíst</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>Zatím neumístěno: tento štítek není nikde vidět, dokud jej neumístíte na díl. Stiskněte „Poloha“ a pak klikněte na díl v pohledu.</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>Zatím neumístěno: tento štítek není nikde vidět, dokud jej neumístíte na díl. Klikněte na tuto značku nebo stiskněte „Poloha“ a pak klikněte na díl v pohledu.</translation>
     </message>
 </context>
 <context>

@@ -4486,8 +4486,8 @@ geladen</translation>
         <translation>%1 konnte nicht geladen werden</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>Noch nicht platziert: Dieses Etikett ist nirgends zu sehen, bis es auf dem Teil platziert ist. Klicken Sie auf „Position“ und dann auf das Teil in der Ansicht.</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>Noch nicht platziert: Dieses Etikett ist nirgends zu sehen, bis es auf dem Teil platziert ist. Klicken Sie auf diese Marke oder auf „Position“ und dann auf das Teil in der Ansicht.</translation>
     </message>
 </context>
 <context>

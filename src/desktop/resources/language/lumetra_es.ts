@@ -4486,8 +4486,8 @@ cargada</translation>
         <translation>No se pudo cargar %1</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>Aún sin colocar: esta etiqueta no se ve en ningún sitio hasta que se coloque en la pieza. Pulse «Posición» y después haga clic en la pieza en la vista.</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>Aún sin colocar: esta etiqueta no se ve en ningún sitio hasta que se coloque en la pieza. Haga clic en esta marca o pulse «Posición» y después haga clic en la pieza en la vista.</translation>
     </message>
 </context>
 <context>

@@ -4486,8 +4486,8 @@ chargée</translation>
         <translation>Impossible de charger %1</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>Pas encore placée : cette étiquette n&apos;apparaît nulle part tant qu&apos;elle n&apos;est pas placée sur la pièce. Cliquez sur « Position », puis sur la pièce dans la vue.</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>Pas encore placée : cette étiquette n&apos;apparaît nulle part tant qu&apos;elle n&apos;est pas placée sur la pièce. Cliquez sur cette marque ou sur « Position », puis sur la pièce dans la vue.</translation>
     </message>
 </context>
 <context>

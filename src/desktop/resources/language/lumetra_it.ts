@@ -4486,8 +4486,8 @@ caricata</translation>
         <translation>Impossibile caricare %1</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>Non ancora posizionata: questa etichetta non compare da nessuna parte finché non viene posizionata sulla parte. Premere «Posizione», quindi fare clic sulla parte nella vista.</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>Non ancora posizionata: questa etichetta non compare da nessuna parte finché non viene posizionata sulla parte. Fare clic su questo segno o premere «Posizione», quindi fare clic sulla parte nella vista.</translation>
     </message>
 </context>
 <context>

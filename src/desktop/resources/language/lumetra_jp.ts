@@ -4486,8 +4486,8 @@ Loaded</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>まだ配置されていません: このラベルはパーツに配置するまでどこにも表示されません。「位置」を押してから、ビューでパーツをクリックしてください。</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>まだ配置されていません: このラベルはパーツに配置するまでどこにも表示されません。このマークをクリックするか「位置」を押してから、ビューでパーツをクリックしてください。</translation>
     </message>
 </context>
 <context>

@@ -4486,8 +4486,8 @@ Loaded</source>
         <translation>%1을(를) 불러오지 못했습니다</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>아직 배치되지 않음: 이 라벨은 부품에 배치하기 전까지 어디에도 표시되지 않습니다. &apos;위치&apos;를 누른 다음 뷰에서 부품을 클릭하세요.</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>아직 배치되지 않음: 이 라벨은 부품에 배치하기 전까지 어디에도 표시되지 않습니다. 이 표시를 클릭하거나 &apos;위치&apos;를 누른 다음 뷰에서 부품을 클릭하세요.</translation>
     </message>
 </context>
 <context>

@@ -4486,8 +4486,8 @@ etykiety</translation>
         <translation>Nie udało się wczytać %1</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>Jeszcze nie umieszczona: ta etykieta nie jest nigdzie widoczna, dopóki nie zostanie umieszczona na części. Naciśnij „Położenie”, a potem kliknij część w widoku.</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>Jeszcze nie umieszczona: ta etykieta nie jest nigdzie widoczna, dopóki nie zostanie umieszczona na części. Kliknij ten znak lub naciśnij „Położenie”, a potem kliknij część w widoku.</translation>
     </message>
 </context>
 <context>

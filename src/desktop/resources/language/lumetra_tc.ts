@@ -4486,8 +4486,8 @@ Loaded</source>
         <translation>載入 %1 失敗</translation>
     </message>
     <message>
-        <source>Not placed yet: this label shows nowhere until it is placed on the part. Press Position, then click the part in the view.</source>
-        <translation>尚未放置：此貼標在放置到零件上之前不會顯示。請按「位置」，然後在檢視中按一下該零件。</translation>
+        <source>Not placed yet: this label shows nowhere until it is placed on the part. Click this mark or press Position, then click the part in the view.</source>
+        <translation>尚未放置：此貼標在放置到零件上之前不會顯示。請按一下此標記或按「位置」，然後在檢視中按一下該零件。</translation>
     </message>
 </context>
 <context>
