@@ -4,6 +4,7 @@
 #include "desktop/app/context.h"
 #include "desktop/library/color_library.h"
 #include "desktop/widgets/drag_picture.h"
+#include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/icons.h"
 
 #include <QApplication>
@@ -76,22 +77,9 @@ QSize LumColorItemDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
 
 LumColorListWidget::LumColorListWidget()
 {
-    setViewMode(IconMode);
-    setUniformItemSizes(true);
-    setFlow(LeftToRight);
-    setMovement(Snap);
-    setWrapping(true);
-    setWordWrap(true);
-    setTextElideMode(Qt::ElideRight);
-    setResizeMode(Adjust);
-    setDragDropMode(DragDrop);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDropIndicatorShown(true);
+    lumSetUpIconGrid(this);
     setSelectionMode(ExtendedSelection);
     setItemDelegate(new LumColorItemDelegate(this));
-    setSortingEnabled(true);
-    sortItems(Qt::AscendingOrder);
     setEditTriggers(NoEditTriggers);
     const int size = std::clamp(settings().colorIconSize, smallest, largest);
     setIconSize({size, size});

@@ -27,6 +27,24 @@ QPixmap iconOf(const QListWidgetItem* item, int size)
 
 } // namespace
 
+void lumSetUpIconGrid(QListWidget* list)
+{
+    list->setViewMode(QListView::IconMode);
+    list->setUniformItemSizes(true);
+    list->setFlow(QListView::LeftToRight);
+    list->setMovement(QListView::Snap);
+    list->setWrapping(true);
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setResizeMode(QListView::Adjust);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDragEnabled(true);
+    list->setAcceptDrops(true);
+    list->setDropIndicatorShown(true);
+    list->setSortingEnabled(true);
+    list->sortItems(Qt::AscendingOrder);
+}
+
 LumListWidget::LumListWidget(QWidget* parent) : QListWidget(parent)
 {
     setAcceptDrops(true);
@@ -117,22 +135,9 @@ LumIconListWidget::LumIconListWidget(QWidget* parent, const QString& dragMimeTyp
     : QListWidget(parent), dragMimeType_(dragMimeType), multiDragMimeType_(multiDragMimeType)
 {
     setItemDelegate(new LumIconListItemDelegate(this));
-    setViewMode(IconMode);
-    setUniformItemSizes(true);
+    lumSetUpIconGrid(this);
     setSelectionRectVisible(false);
-    setFlow(LeftToRight);
-    setMovement(Snap);
-    setWrapping(true);
-    setWordWrap(true);
-    setTextElideMode(Qt::ElideRight);
-    setResizeMode(Adjust);
-    setDragDropMode(DragDrop);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDropIndicatorShown(true);
     setSelectionMode(SingleSelection);
-    setSortingEnabled(true);
-    sortItems(Qt::AscendingOrder);
 }
 
 void LumIconListWidget::setListMode()
