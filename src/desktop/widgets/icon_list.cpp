@@ -1,15 +1,19 @@
 #include "desktop/widgets/icon_list.h"
 
 #include "desktop/widgets/drag_picture.h"
+#include "desktop/widgets/icons.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -43,6 +47,21 @@ void lumSetUpIconGrid(QListWidget* list)
     list->setDropIndicatorShown(true);
     list->setSortingEnabled(true);
     list->sortItems(Qt::AscendingOrder);
+}
+
+QWidget* lumZoomRow(QSlider* slider)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* small = new QLabel;
+    small->setPixmap(lumIcon("library/zoom").pixmap(12, 12));
+    auto* big = new QLabel;
+    big->setPixmap(lumIcon("library/zoom").pixmap(20, 20));
+    layout->addWidget(small);
+    layout->addWidget(slider);
+    layout->addWidget(big);
+    return row;
 }
 
 LumListWidget::LumListWidget(QWidget* parent) : QListWidget(parent)
