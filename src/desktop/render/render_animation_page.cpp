@@ -315,8 +315,7 @@ QString LumRenderAnimationWidget::framePattern() const
 
 void LumRenderAnimationWidget::showSize()
 {
-    width_->setText(QString::number(output().render_width));
-    height_->setText(QString::number(output().render_height));
+    lumShowSize(width_, height_, output().render_width, output().render_height);
 }
 
 void LumRenderAnimationWidget::showRange(double length, double fps)
@@ -335,11 +334,11 @@ void LumRenderAnimationWidget::showFrameRange()
 void LumRenderAnimationWidget::resolutionUpdated()
 {
     const bool height = sender() == height_;
-    if (!lumSizeFieldTyped(height ? height_ : width_))
-        return;
     zevRT_output_settings& record = output();
-    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
-                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
+    if (!lumTakeTypedSize(height ? height_ : width_, height ? Qt::Vertical : Qt::Horizontal,
+                          context().renderContext->typedOutputSize, record.render_width, record.render_height,
+                          aspectRatio_))
+        return;
     showSize();
     emit refreshRegion();
 }

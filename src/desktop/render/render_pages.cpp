@@ -85,6 +85,21 @@ bool lumSizeFieldTyped(QLineEdit* field)
     return true;
 }
 
+bool lumTakeTypedSize(QLineEdit* field, Qt::Orientation side, LumRenderContext::TypedSize& typed, int& width,
+                      int& height, double aspect)
+{
+    if (!lumSizeFieldTyped(field))
+        return false;
+    lumTypeSize(typed, width, height, side, field->text().toInt(), aspect);
+    return true;
+}
+
+void lumShowSize(QLineEdit* widthField, QLineEdit* heightField, int width, int height)
+{
+    widthField->setText(QString::number(width));
+    heightField->setText(QString::number(height));
+}
+
 bool lumFollowView(LumRenderContext::TypedSize& typed, int& width, int& height, double aspect)
 {
     if (typed.held && typed.aspect == 0)
@@ -267,8 +282,7 @@ void LumRenderImageWidget::printSizeFromPixels()
 
 void LumRenderImageWidget::showSizes()
 {
-    width_->setText(QString::number(output().render_width));
-    height_->setText(QString::number(output().render_height));
+    lumShowSize(width_, height_, output().render_width, output().render_height);
     printWidthEdit_->setText(lumPrintSizeText(printWidth_));
     printHeightEdit_->setText(lumPrintSizeText(printHeight_));
 }
@@ -330,11 +344,11 @@ void LumRenderImageWidget::printSizeUpdated()
 void LumRenderImageWidget::resolutionUpdated()
 {
     const bool height = sender() == height_;
-    if (!lumSizeFieldTyped(height ? height_ : width_))
-        return;
     zevRT_output_settings& record = output();
-    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
-                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
+    if (!lumTakeTypedSize(height ? height_ : width_, height ? Qt::Vertical : Qt::Horizontal,
+                          context().renderContext->typedOutputSize, record.render_width, record.render_height,
+                          aspectRatio_))
+        return;
     printSizeFromPixels();
     showSizes();
     emit refreshRegion();

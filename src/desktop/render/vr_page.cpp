@@ -621,8 +621,7 @@ void LumRenderVRWidget::loadSettings()
     animationFrames_->setChecked(settings.vrType == LumVRSettings::animationType);
     loop_->setChecked(settings.animLoop);
     setLoadingIcon({});
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    lumShowSize(width_, height_, settings.width, settings.height);
     for (LumDoubleSliderEdit* angle : angles_)
         angle->updateValue();
     downScale_->setChecked(!settings.windowSize); // the flag means the viewer keeps its size
@@ -795,24 +794,20 @@ void LumRenderVRWidget::showRepair(LumAngleRepair moved, LumVRAngleRow begin)
 
 void LumRenderVRWidget::viewportWidthChanged()
 {
-    if (!lumSizeFieldTyped(width_))
-        return;
-    typeSize(Qt::Horizontal, width_->text().toInt());
+    typeSize(width_, Qt::Horizontal);
 }
 
 void LumRenderVRWidget::viewportHeightChanged()
 {
-    if (!lumSizeFieldTyped(height_))
-        return;
-    typeSize(Qt::Vertical, height_->text().toInt());
+    typeSize(height_, Qt::Vertical);
 }
 
-void LumRenderVRWidget::typeSize(Qt::Orientation side, int value)
+void LumRenderVRWidget::typeSize(QLineEdit* field, Qt::Orientation side)
 {
     LumVRSettings& settings = vr();
-    lumTypeSize(context().renderContext->typedVRSize, settings.width, settings.height, side, value, aspect_);
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    if (!lumTakeTypedSize(field, side, context().renderContext->typedVRSize, settings.width, settings.height, aspect_))
+        return;
+    lumShowSize(width_, height_, settings.width, settings.height);
     vrSettingChanged();
 }
 
@@ -832,8 +827,7 @@ void LumRenderVRWidget::followView()
     LumVRSettings& settings = vr();
     if (!lumFollowView(context().renderContext->typedVRSize, settings.width, settings.height, aspect_))
         return;
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    lumShowSize(width_, height_, settings.width, settings.height);
     vrSettingChanged();
 }
 

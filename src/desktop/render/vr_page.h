@@ -107,8 +107,8 @@ protected:
 private:
     static LumVRSettings& vr();
 
-    /// The user typed `value` into one side of the size.
-    void typeSize(Qt::Orientation side, int value);
+    /// Takes what the user typed into `field`, the given side of the size.
+    void typeSize(QLineEdit* field, Qt::Orientation side);
     /// The size takes the view's aspect ratio again, but for the sides that the user typed.
     void followView();
     static zevRT_output_settings& output();

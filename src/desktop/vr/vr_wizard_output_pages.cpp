@@ -370,8 +370,7 @@ void LumVRWizardRenderPage::showEvent(QShowEvent* event)
         // and the render options may have changed them since.
         folder_->setText(settings.folder);
     }
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    lumShowSize(width_, height_, settings.width, settings.height);
     update_resolution(LumInput::ResolutionChanged);
     settings.name = lumVRNameOfScene(settings.name, context().fileName);
     settings.name = lumFreeVRName(settings.name, folder_->folder(), context().configuration->screenshotNumber);
@@ -400,24 +399,20 @@ void LumVRWizardRenderPage::folderChanged()
 
 void LumVRWizardRenderPage::viewportWidthChanged()
 {
-    if (!lumSizeFieldTyped(width_))
-        return;
-    typeSize(Qt::Horizontal, width_->text().toInt());
+    typeSize(width_, Qt::Horizontal);
 }
 
 void LumVRWizardRenderPage::viewportHeightChanged()
 {
-    if (!lumSizeFieldTyped(height_))
-        return;
-    typeSize(Qt::Vertical, height_->text().toInt());
+    typeSize(height_, Qt::Vertical);
 }
 
-void LumVRWizardRenderPage::typeSize(Qt::Orientation side, int value)
+void LumVRWizardRenderPage::typeSize(QLineEdit* field, Qt::Orientation side)
 {
     LumVRSettings& settings = vr();
-    lumTypeSize(context().renderContext->typedVRSize, settings.width, settings.height, side, value, aspect_);
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    if (!lumTakeTypedSize(field, side, context().renderContext->typedVRSize, settings.width, settings.height, aspect_))
+        return;
+    lumShowSize(width_, height_, settings.width, settings.height);
 }
 
 void LumVRWizardRenderPage::update_resolution(LumInput::Action)
@@ -425,8 +420,7 @@ void LumVRWizardRenderPage::update_resolution(LumInput::Action)
     aspect_ = realtimeAspect();
     LumVRSettings& settings = vr();
     if (lumFollowView(context().renderContext->typedVRSize, settings.width, settings.height, aspect_)) {
-        width_->setText(QString::number(settings.width));
-        height_->setText(QString::number(settings.height));
+        lumShowSize(width_, height_, settings.width, settings.height);
     }
     presets_->setAspectRatio(aspect_);
 }
@@ -439,8 +433,7 @@ void LumVRWizardRenderPage::presetButtonSelected(QAction* action)
     context().renderContext->typedVRSize = {};
     vr().width = size->width();
     vr().height = size->height();
-    width_->setText(QString::number(size->width()));
-    height_->setText(QString::number(size->height()));
+    lumShowSize(width_, height_, size->width(), size->height());
 }
 
 void LumVRWizardRenderPage::folderClicked()
