@@ -369,13 +369,7 @@ void LumRenderAnimationWidget::framesType(int index)
     zevRT_output_settings& record = output();
     record.render_output_type = framesFormat_->itemData(index).toInt();
     framesName_->setText(framePattern());
-    if (record.render_output_type == zevRT_OUTPUT_JPEG) {
-        const QSignalBlocker quiet(alpha_);
-        alpha_->setChecked(false);
-    } else {
-        alpha_->setChecked(record.render_output_alpha);
-    }
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    lumShowAlphaOfFormat(alpha_, record);
 }
 
 void LumRenderAnimationWidget::checkAlphaUpdated()

@@ -100,6 +100,17 @@ void lumShowSize(QLineEdit* widthField, QLineEdit* heightField, int width, int h
     heightField->setText(QString::number(height));
 }
 
+void lumShowAlphaOfFormat(QCheckBox* alpha, const zevRT_output_settings& record)
+{
+    if (record.render_output_type == zevRT_OUTPUT_JPEG) {
+        const QSignalBlocker quiet(alpha);
+        alpha->setChecked(false);
+    } else {
+        alpha->setChecked(record.render_output_alpha);
+    }
+    alpha->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+}
+
 bool lumFollowView(LumRenderContext::TypedSize& typed, int& width, int& height, double aspect)
 {
     if (typed.held && typed.aspect == 0)
@@ -291,13 +302,7 @@ void LumRenderImageWidget::imageType(int index)
 {
     zevRT_output_settings& record = output();
     record.render_output_type = format_->itemData(index).toInt();
-    if (record.render_output_type == zevRT_OUTPUT_JPEG) {
-        const QSignalBlocker quiet(alpha_);
-        alpha_->setChecked(false);
-    } else {
-        alpha_->setChecked(record.render_output_alpha);
-    }
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    lumShowAlphaOfFormat(alpha_, record);
     record.render_filename =
         lumCountedFileName(QString::fromStdString(record.render_filename), context().configuration->screenshotNumber,
                            lumOutputExtension(record.render_output_type))

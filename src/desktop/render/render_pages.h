@@ -45,6 +45,10 @@ bool lumTakeTypedSize(QLineEdit* field, Qt::Orientation side, LumRenderContext::
 /// Shows a size in its two fields.
 void lumShowSize(QLineEdit* widthField, QLineEdit* heightField, int width, int height);
 
+/// The alpha box of an output after its format changed: a JPEG has no alpha, so there the box is off and disabled
+/// while the record keeps the user's choice, which every other format shows.
+void lumShowAlphaOfFormat(QCheckBox* alpha, const zevRT_output_settings& record);
+
 /// Gives a size the view's `aspect` again, and says whether it changed. A side that the user typed stays as it was
 /// typed, the other follows from it; an untyped size keeps its width. The size of an opened scene is held as it was
 /// saved while the view keeps the shape that the pages first see, and follows a view of another shape.
