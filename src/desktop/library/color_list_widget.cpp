@@ -3,6 +3,7 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/library/color_library.h"
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/drag_picture.h"
 #include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/icons.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-const QString colorType = "lumetra/lumcolor";
-const QString colorsType = "lumetra/multilumcolor";
+const QString colorType = LumDragFormat::namedColor.one;
+const QString colorsType = LumDragFormat::namedColor.several;
 constexpr int smallest = 32;
 constexpr int largest = 128;
 

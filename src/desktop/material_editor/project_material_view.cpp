@@ -103,14 +103,8 @@ bool LumProjectMaterialList::dropOn(QListWidgetItem* target, const QMimeData& da
 
 bool LumProjectMaterialList::dropLibraryMaterial(QListWidgetItem* item, const QMimeData& data)
 {
-    QByteArray bytes = data.data(libraryMaterialMimeType);
-    QDataStream stream(&bytes, QIODevice::ReadOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    QString libraryId;
-    stream >> libraryId;
-    bool valid = false;
-    const int library = libraryId.toInt(&valid);
-    if (!valid)
+    const int library = lumDraggedId(data, libraryMaterialMimeType);
+    if (library < 0)
         return false;
 
     LumContext& context = *LumContext::instance();

@@ -1,5 +1,6 @@
 #include "desktop/widgets/swatch_library.h"
 
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/drag_picture.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* namedColorMimeType = "lumetra/lumcolor";
+constexpr const char* namedColorMimeType = LumDragFormat::namedColor.one;
 const QSize dragPictureSize(64, 32);
 
 LumColor firstColor(const QByteArray& bytes)
