@@ -333,11 +333,7 @@ void LumRenderAnimationWidget::showFrameRange()
 
 void LumRenderAnimationWidget::resolutionUpdated()
 {
-    const bool height = sender() == height_;
-    zevRT_output_settings& record = output();
-    if (!lumTakeTypedSize(height ? height_ : width_, height ? Qt::Vertical : Qt::Horizontal,
-                          context().renderContext->typedOutputSize, record.render_width, record.render_height,
-                          aspectRatio_))
+    if (!lumTakeTypedOutputSize(sender(), width_, height_, aspectRatio_))
         return;
     showSize();
     emit refreshRegion();

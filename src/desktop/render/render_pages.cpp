@@ -94,6 +94,15 @@ bool lumTakeTypedSize(QLineEdit* field, Qt::Orientation side, LumRenderContext::
     return true;
 }
 
+bool lumTakeTypedOutputSize(const QObject* edited, QLineEdit* width, QLineEdit* height, double aspect)
+{
+    LumRenderContext& render = *context().renderContext;
+    zevRT_output_settings& record = *render.outputSettings;
+    const bool vertical = edited == height;
+    return lumTakeTypedSize(vertical ? height : width, vertical ? Qt::Vertical : Qt::Horizontal, render.typedOutputSize,
+                            record.render_width, record.render_height, aspect);
+}
+
 void lumShowSize(QLineEdit* widthField, QLineEdit* heightField, int width, int height)
 {
     widthField->setText(QString::number(width));
@@ -348,11 +357,7 @@ void LumRenderImageWidget::printSizeUpdated()
 
 void LumRenderImageWidget::resolutionUpdated()
 {
-    const bool height = sender() == height_;
-    zevRT_output_settings& record = output();
-    if (!lumTakeTypedSize(height ? height_ : width_, height ? Qt::Vertical : Qt::Horizontal,
-                          context().renderContext->typedOutputSize, record.render_width, record.render_height,
-                          aspectRatio_))
+    if (!lumTakeTypedOutputSize(sender(), width_, height_, aspectRatio_))
         return;
     printSizeFromPixels();
     showSizes();

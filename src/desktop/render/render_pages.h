@@ -42,6 +42,9 @@ bool lumSizeFieldTyped(QLineEdit* field);
 bool lumTakeTypedSize(QLineEdit* field, Qt::Orientation side, LumRenderContext::TypedSize& typed, int& width,
                       int& height, double aspect);
 
+/// The same for the output size, which the still and movie pages share: `edited` is their `width` or `height` field.
+bool lumTakeTypedOutputSize(const QObject* edited, QLineEdit* width, QLineEdit* height, double aspect);
+
 /// Shows a size in its two fields.
 void lumShowSize(QLineEdit* widthField, QLineEdit* heightField, int width, int height);
 
