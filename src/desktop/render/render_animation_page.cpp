@@ -38,6 +38,14 @@ LumContext& context()
     return *LumContext::instance();
 }
 
+/// The record's time range becomes the whole animation.
+void coverWholeTime(zevRT_output_settings& record, const LumAnimationTiming& timing)
+{
+    record.animation_begin_time = 0;
+    record.animation_end_time = timing.duration;
+    record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * timing.fps);
+}
+
 QString completeBaseName(const std::string& name)
 {
     return QFileInfo(QString::fromStdString(name)).completeBaseName();
@@ -384,9 +392,7 @@ void LumRenderAnimationWidget::timeRangeClicked(int mode)
 {
     zevRT_output_settings& record = output();
     const LumAnimationTiming now = timing_();
-    record.animation_begin_time = 0;
-    record.animation_end_time = now.duration;
-    record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * now.fps);
+    coverWholeTime(record, now);
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)})
         widget->setVisible(mode == FrameRange);
@@ -510,9 +516,7 @@ void LumRenderAnimationWidget::showEvent(QShowEvent* event)
     zevRT_output_settings& record = output();
     const LumAnimationTiming now = timing_();
     record.render_folder = framesFolder().toStdString();
-    record.animation_begin_time = 0;
-    record.animation_end_time = now.duration;
-    record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * now.fps);
+    coverWholeTime(record, now);
     record.animation_rendering = true;
     alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
     alpha_->setChecked(record.render_output_alpha);
