@@ -3,6 +3,7 @@
 #include "desktop/library/color_library.h"
 #include "desktop/library/file_conflict.h"
 #include "desktop/library/folder_tree_widget.h"
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/drop_hover.h"
 #include "desktop/widgets/icons.h"
 #include "libs/utility/shell.h"
@@ -19,7 +20,7 @@
 namespace {
 
 const QString folderMoveType = "colortree/internal_folder_move";
-const QString colorsType = "lumetra/multilumcolor";
+const QString colorsType = LumDragFormat::namedColor.several;
 constexpr Qt::WindowFlags askFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
 
 } // namespace

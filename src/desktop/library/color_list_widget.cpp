@@ -3,7 +3,9 @@
 #include "desktop/app/config/configuration_context.h"
 #include "desktop/app/context.h"
 #include "desktop/library/color_library.h"
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/drag_picture.h"
+#include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/icons.h"
 
 #include <QApplication>
@@ -22,8 +24,8 @@
 
 namespace {
 
-const QString colorType = "lumetra/lumcolor";
-const QString colorsType = "lumetra/multilumcolor";
+const QString colorType = LumDragFormat::namedColor.one;
+const QString colorsType = LumDragFormat::namedColor.several;
 constexpr int smallest = 32;
 constexpr int largest = 128;
 
@@ -76,22 +78,9 @@ QSize LumColorItemDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
 
 LumColorListWidget::LumColorListWidget()
 {
-    setViewMode(IconMode);
-    setUniformItemSizes(true);
-    setFlow(LeftToRight);
-    setMovement(Snap);
-    setWrapping(true);
-    setWordWrap(true);
-    setTextElideMode(Qt::ElideRight);
-    setResizeMode(Adjust);
-    setDragDropMode(DragDrop);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDropIndicatorShown(true);
+    lumSetUpIconGrid(this);
     setSelectionMode(ExtendedSelection);
     setItemDelegate(new LumColorItemDelegate(this));
-    setSortingEnabled(true);
-    sortItems(Qt::AscendingOrder);
     setEditTriggers(NoEditTriggers);
     const int size = std::clamp(settings().colorIconSize, smallest, largest);
     setIconSize({size, size});

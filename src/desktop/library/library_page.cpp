@@ -2,13 +2,13 @@
 
 #include "desktop/library/folder_tree_widget.h"
 #include "desktop/library/library_list_widget.h"
+#include "desktop/widgets/icon_list.h"
 #include "desktop/widgets/icons.h"
 #include "desktop/widgets/splitter.h"
 #include "desktop/widgets/tool_bar.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -218,21 +218,11 @@ void LumLibraryPage::iconListResize(int delta)
 
 QWidget* LumLibraryPage::createIconSizeWidget()
 {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* small = new QLabel;
-    small->setPixmap(lumIcon("library/zoom").pixmap(12, 12));
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(smallestIcon, largestIcon);
     slider->setValue(iconList_->iconSize().height());
     connect(slider, &QSlider::valueChanged, this, &LumLibraryPage::onIconSize);
-    auto* big = new QLabel;
-    big->setPixmap(lumIcon("library/zoom").pixmap(20, 20));
-    layout->addWidget(small);
-    layout->addWidget(slider);
-    layout->addWidget(big);
-    return row;
+    return lumZoomRow(slider);
 }
 
 void LumLibraryPage::splitterMoved(int, int)

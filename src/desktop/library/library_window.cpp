@@ -7,6 +7,7 @@
 #include "desktop/library/library_page.h"
 #include "desktop/library/material_library.h"
 #include "desktop/realtime/realtime_context.h"
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/resizable_tabs.h"
 #include "desktop/widgets/window_place.h"
 
@@ -47,16 +48,16 @@ LumLibraryWindow::LumLibraryWindow(QWidget* parent) : LumDockWidget(tr("Lumetra 
         QList<int>* splitterSizes;
     };
     const Kind kinds[] = {
-        {MaterialsPage, tr("Materials"), context.materialLibrary, Materials, "lumetra/material-data",
-         "lumetra/multi-material-data", 2.0f, &settings.materialIconSize, &settings.materialLibrarySizes},
-        {EnvironmentsPage, tr("Environments"), context.environmentLibrary, Environments, "lumetra/hdri-data",
-         "lumetra/multi-hdri-data", 2.0f, &settings.environmentIconSize, &settings.environmentLibrarySizes},
-        {BackplatesPage, tr("Backplates"), context.backplateLibrary, Backplates, "lumetra/backplate-data",
-         "lumetra/multi-backplate-data", 4.0f / 3.0f, &settings.backplateIconSize, &settings.backplateLibrarySizes},
-        {TexturesPage, tr("Textures"), context.textureLibrary, Textures, "lumetra/texture-data",
-         "lumetra/multi-texture-data", 1.0f, &settings.textureIconSize, &settings.textureLibrarySizes},
-        {RenderingsPage, tr("Renderings"), context.renderingLibrary, Renderings, "lumetra/texture-data",
-         "lumetra/multi-texture-data", 1.0f, &settings.screenshotIconSize, &settings.screenshotLibrarySizes},
+        {MaterialsPage, tr("Materials"), context.materialLibrary, Materials, LumDragFormat::libraryMaterial.one,
+         LumDragFormat::libraryMaterial.several, 2.0f, &settings.materialIconSize, &settings.materialLibrarySizes},
+        {EnvironmentsPage, tr("Environments"), context.environmentLibrary, Environments, LumDragFormat::environment.one,
+         LumDragFormat::environment.several, 2.0f, &settings.environmentIconSize, &settings.environmentLibrarySizes},
+        {BackplatesPage, tr("Backplates"), context.backplateLibrary, Backplates, LumDragFormat::backplate.one,
+         LumDragFormat::backplate.several, 4.0f / 3.0f, &settings.backplateIconSize, &settings.backplateLibrarySizes},
+        {TexturesPage, tr("Textures"), context.textureLibrary, Textures, LumDragFormat::texture.one,
+         LumDragFormat::texture.several, 1.0f, &settings.textureIconSize, &settings.textureLibrarySizes},
+        {RenderingsPage, tr("Renderings"), context.renderingLibrary, Renderings, LumDragFormat::texture.one,
+         LumDragFormat::texture.several, 1.0f, &settings.screenshotIconSize, &settings.screenshotLibrarySizes},
     };
     for (const Kind& kind : kinds)
         pages_.append({kind.page,

@@ -9,6 +9,7 @@
 #include "desktop/plugins/interface/plugin_interface.h"
 #include "desktop/plugins/plugin.h"
 #include "desktop/plugins/plugin_context.h"
+#include "desktop/widgets/drag_formats.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
@@ -30,8 +31,8 @@
 
 namespace {
 
-const QString projectMaterialType = "lumetra/inproject-material-data";
-const QString projectMaterialsType = "lumetra/multi-inproject-material-data";
+const QString projectMaterialType = LumDragFormat::projectMaterial.one;
+const QString projectMaterialsType = LumDragFormat::projectMaterial.several;
 constexpr int progressWidth = 300;
 
 } // namespace

@@ -11,16 +11,13 @@
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/widgets/color.h"
-#include "desktop/widgets/icons.h"
 #include "desktop/widgets/layout.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
-#include <QHBoxLayout>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -106,14 +103,8 @@ bool LumProjectMaterialList::dropOn(QListWidgetItem* target, const QMimeData& da
 
 bool LumProjectMaterialList::dropLibraryMaterial(QListWidgetItem* item, const QMimeData& data)
 {
-    QByteArray bytes = data.data(libraryMaterialMimeType);
-    QDataStream stream(&bytes, QIODevice::ReadOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    QString libraryId;
-    stream >> libraryId;
-    bool valid = false;
-    const int library = libraryId.toInt(&valid);
-    if (!valid)
+    const int library = lumDraggedId(data, libraryMaterialMimeType);
+    if (library < 0)
         return false;
 
     LumContext& context = *LumContext::instance();
@@ -395,22 +386,12 @@ void LumProjectMaterialView::renameMaterial(QListWidgetItem* item)
 void LumProjectMaterialView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    auto* sizeRow = new QWidget;
-    auto* row = new QHBoxLayout(sizeRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* small = new QLabel;
-    small->setPixmap(lumIcon("library/zoom").pixmap(12, 12));
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(listModeSize, largestIconSize);
     slider->setValue(list_->iconSize().height());
-    auto* big = new QLabel;
-    big->setPixmap(lumIcon("library/zoom").pixmap(20, 20));
-    row->addWidget(small);
-    row->addWidget(slider);
-    row->addWidget(big);
     connect(slider, &QSlider::valueChanged, this, &LumProjectMaterialView::iconSizeUpdated);
     auto* sizeAction = new QWidgetAction(&menu);
-    sizeAction->setDefaultWidget(sizeRow);
+    sizeAction->setDefaultWidget(lumZoomRow(slider));
     menu.addAction(sizeAction);
     menu.addSeparator();
 

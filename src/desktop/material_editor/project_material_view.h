@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/icon_list.h"
 
 #include <QHash>
@@ -18,10 +19,10 @@ class LumProjectMaterialList : public LumIconListWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char* dragMimeType = "lumetra/inproject-material-data";
-    static constexpr const char* multiDragMimeType = "lumetra/multi-inproject-material-data";
-    static constexpr const char* libraryMaterialMimeType = "lumetra/material-data";
-    static constexpr const char* colorMimeType = "lumetra/lumcolor";
+    static constexpr const char* dragMimeType = LumDragFormat::projectMaterial.one;
+    static constexpr const char* multiDragMimeType = LumDragFormat::projectMaterial.several;
+    static constexpr const char* libraryMaterialMimeType = LumDragFormat::libraryMaterial.one;
+    static constexpr const char* colorMimeType = LumDragFormat::namedColor.one;
 
     explicit LumProjectMaterialList(QWidget* parent);
 

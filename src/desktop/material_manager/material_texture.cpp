@@ -73,8 +73,29 @@ void readScale(zevRT_shader_params& texture, const char* name, float& scale, boo
     }
 }
 
-/// What image and bump textures share.
-void readPlacement(zevMaterial_texture& layer, zevRT_shader_params& texture)
+/// Calls `field` with the name and the layer's member of each parameter that the layer keeps as the shader has it, so
+/// that reading and writing name the same ones: those of the placement, which image and bump textures share, and
+/// with `color` those that only image colour textures have.
+void forEachPlainField(auto& layer, bool color, auto field)
+{
+    field("shift_u", layer.shiftU);
+    field("shift_v", layer.shiftV);
+    field("angle", layer.angle);
+    field("wrap", layer.wrap);
+    field("dpi", layer.dpi);
+    field("project", layer.mapping);
+    field("transform_obj_to_uv", layer.projection);
+    if (!color)
+        return;
+    field("two_sided", layer.twoSided);
+    field("modulate", layer.modulate);
+    field("color_scale", layer.colorScale);
+    field("texture_depth", layer.textureDepth);
+    field("contrast", layer.contrast);
+}
+
+/// The picture, placement and, with `color`, the colour parameters of an image or bump texture.
+void readImage(zevMaterial_texture& layer, zevRT_shader_params& texture, bool color)
 {
     if (const std::string* path = texture.value_of<std::string>("texture")) {
         layer.file = QString::fromStdString(*path);
@@ -82,28 +103,16 @@ void readPlacement(zevMaterial_texture& layer, zevRT_shader_params& texture)
     }
     readScale(texture, "scale_u", layer.scaleU, layer.flipU);
     readScale(texture, "scale_v", layer.scaleV, layer.flipV);
-    read(texture, "shift_u", layer.shiftU);
-    read(texture, "shift_v", layer.shiftV);
-    read(texture, "angle", layer.angle);
-    read(texture, "wrap", layer.wrap);
-    read(texture, "dpi", layer.dpi);
-    read(texture, "project", layer.mapping);
-    read(texture, "transform_obj_to_uv", layer.projection);
+    forEachPlainField(layer, color, [&](const char* name, auto& member) { read(texture, name, member); });
     read(texture, "sync", layer.sync);
 }
 
-void writePlacement(const zevMaterial_texture& layer, zevRT_shader_params& texture)
+void writeImage(const zevMaterial_texture& layer, zevRT_shader_params& texture, bool color)
 {
     write(texture, "texture", std::string(layer.file.toUtf8().constData()));
     write(texture, "scale_u", layer.flipU ? -layer.scaleU : layer.scaleU);
     write(texture, "scale_v", layer.flipV ? -layer.scaleV : layer.scaleV);
-    write(texture, "shift_u", layer.shiftU);
-    write(texture, "shift_v", layer.shiftV);
-    write(texture, "angle", layer.angle);
-    write(texture, "wrap", layer.wrap);
-    write(texture, "dpi", layer.dpi);
-    write(texture, "project", layer.mapping);
-    write(texture, "transform_obj_to_uv", layer.projection);
+    forEachPlainField(layer, color, [&](const char* name, const auto& member) { write(texture, name, member); });
 }
 
 } // namespace
@@ -132,12 +141,7 @@ void readColorTexture(zevMaterial_texture& layer, const zevRT_shader_params_ptr&
     layer.edit = texture;
     if (!isImageTexture(*texture))
         return readProcedural(layer, texture);
-    readPlacement(layer, *texture);
-    read(*texture, "two_sided", layer.twoSided);
-    read(*texture, "modulate", layer.modulate);
-    read(*texture, "color_scale", layer.colorScale);
-    read(*texture, "texture_depth", layer.textureDepth);
-    read(*texture, "contrast", layer.contrast);
+    readImage(layer, *texture, true);
     if (const bool* disabled = texture->value_of<bool>("disabled"))
         layer.enabled = !*disabled;
 }
@@ -148,7 +152,7 @@ void readBumpTexture(zevMaterial_texture& layer, const zevRT_shader_params_ptr& 
     if (!isBumpTexture(*texture))
         return readProcedural(layer, texture);
     layer.normalMap = texture->definition == normalTexture;
-    readPlacement(layer, *texture);
+    readImage(layer, *texture, false);
     read(*texture, "bump_scale", layer.bumpScale);
 }
 
@@ -160,13 +164,8 @@ void writeColorTexture(const zevMaterial_texture& layer, zevRT_shader_params& te
             write(texture, "color1", color);
         return;
     }
-    writePlacement(layer, texture);
+    writeImage(layer, texture, true);
     write(texture, "sync", layer.sync);
-    write(texture, "two_sided", layer.twoSided);
-    write(texture, "modulate", layer.modulate);
-    write(texture, "color_scale", layer.colorScale);
-    write(texture, "texture_depth", layer.textureDepth);
-    write(texture, "contrast", layer.contrast);
     write(texture, "disabled", !layer.enabled);
     if (!write(texture, "default_color", color))
         write(texture, "default_color", zevColor_rgba{color, 0});
@@ -178,7 +177,7 @@ void writeBumpTexture(const zevMaterial_texture& layer, zevRT_shader_params& tex
         write(texture, "transform_obj_to_uv", layer.projection);
         return;
     }
-    writePlacement(layer, texture);
+    writeImage(layer, texture, false);
     write(texture, "bump_scale", layer.bumpScale);
 }
 

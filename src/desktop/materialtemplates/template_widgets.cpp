@@ -8,13 +8,13 @@
 #include "desktop/library/material_library.h"
 #include "desktop/materialtemplates/material_templates.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/widgets/drag_formats.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
 
 #include <QApplication>
 #include <QCompleter>
 #include <QContextMenuEvent>
-#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -31,8 +31,6 @@
 
 namespace {
 
-const QString libraryMaterialType = QStringLiteral("lumetra/material-data");
-const QString projectMaterialType = QStringLiteral("lumetra/inproject-material-data");
 const QString rowsType = QStringLiteral("application/x-qabstractitemmodeldatalist");
 const QString nodesType = QStringLiteral("DRAG_NODE_MOVE");
 const QColor markerColor(20, 25, 80);
@@ -68,20 +66,8 @@ QString simplified(const QString& text)
 /// The material identifier that a material drag carries; -1 when it carries none.
 int draggedMaterialId(const QMimeData& data)
 {
-    const QString format = data.hasFormat(libraryMaterialType) ? libraryMaterialType : projectMaterialType;
-    QByteArray bytes = data.data(format);
-    QDataStream stream(&bytes, QIODevice::ReadOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    QString id;
-    stream >> id;
-    bool ok = false;
-    const int value = id.toInt(&ok);
-    return ok ? value : -1;
-}
-
-bool isMaterialDrag(const QMimeData& data)
-{
-    return data.hasFormat(libraryMaterialType) || data.hasFormat(projectMaterialType);
+    return lumDraggedId(data, data.hasFormat(LumDragFormat::libraryMaterial.one) ? LumDragFormat::libraryMaterial.one
+                                                                                 : LumDragFormat::projectMaterial.one);
 }
 
 /// Edits go to the file at once; a failed save must not pass unnoticed.
@@ -254,7 +240,7 @@ void LumMaterialTemplateTreeWidget::contextMenuEvent(QContextMenuEvent* event)
 void LumMaterialTemplateTreeWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (isMaterialDrag(*data) || data->hasFormat(rowsType) || data->hasFormat(nodesType))
+    if (lumIsMaterialDrag(*data) || data->hasFormat(rowsType) || data->hasFormat(nodesType))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -264,7 +250,7 @@ void LumMaterialTemplateTreeWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     const QMimeData* data = event->mimeData();
     const QPoint point = event->position().toPoint();
-    if (isMaterialDrag(*data)) {
+    if (lumIsMaterialDrag(*data)) {
         QTreeWidgetItem* row = itemAt(point);
         if (!row)
             return event->ignore();
@@ -372,7 +358,7 @@ void LumMaterialTemplateTreeWidget::dropEvent(QDropEvent* event)
     const QPoint markerAt = movePosition_;
     moving_ = false;
     viewport()->update();
-    if (isMaterialDrag(*data)) {
+    if (lumIsMaterialDrag(*data)) {
         if (!dropMaterial(draggedMaterialId(*data), itemAt(point)))
             return event->ignore();
         event->acceptProposedAction();

@@ -7,30 +7,15 @@
 #include "desktop/project/scene_page.h"
 #include "desktop/project/scene_tree.h"
 #include "desktop/widgets/color.h"
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/swatch_library.h"
 
-#include <QDataStream>
 #include <QDropEvent>
 #include <QMimeData>
 
 #include <set>
 
 namespace {
-
-const QString projectMaterialFormat = QStringLiteral("lumetra/inproject-material-data");
-const QString libraryMaterialFormat = QStringLiteral("lumetra/material-data");
-
-/// The material identifier that a drag carries, or -1.
-int draggedMaterial(const QMimeData& data, const QString& format)
-{
-    QDataStream stream(data.data(format));
-    stream.setVersion(QDataStream::Qt_4_8);
-    QString text;
-    stream >> text;
-    bool valid = false;
-    const int id = text.toInt(&valid);
-    return valid ? id : -1;
-}
 
 LumNode* nodeAt(const LumSceneTreeWidget& tree, QPoint point)
 {
@@ -49,12 +34,13 @@ void LumScenePage::dropMaterial(QDropEvent* event)
             targets.append(item);
     }
     const QMimeData& data = *event->mimeData();
-    const bool project = data.hasFormat(projectMaterialFormat);
+    const bool project = data.hasFormat(LumDragFormat::projectMaterial.one);
     if (targets.isEmpty())
         return event->ignore();
 
     LumSceneModel& model = *context_->sceneModel;
-    int material = draggedMaterial(data, project ? projectMaterialFormat : libraryMaterialFormat);
+    int material =
+        lumDraggedId(data, project ? LumDragFormat::projectMaterial.one : LumDragFormat::libraryMaterial.one);
     if (material < 0)
         return event->ignore();
     {

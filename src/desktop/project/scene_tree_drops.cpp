@@ -5,6 +5,7 @@
 #include "desktop/app/scene_model/selection.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/project/scene_tree.h"
+#include "desktop/widgets/drag_formats.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -21,9 +22,8 @@ namespace {
 const QString nodeMoveFormat = QStringLiteral("DRAG_NODE_MOVE");
 const QString animationCopyFormat = QStringLiteral("DRAG_ANIMATION_NODE_COPY");
 const QString animationLinkFormat = QStringLiteral("DRAG_ANIMATION_NODE_LINK");
-const QStringList materialFormats{QStringLiteral("lumetra/material-data"),
-                                  QStringLiteral("lumetra/inproject-material-data")};
-const QString colorFormat = QStringLiteral("lumetra/lumcolor");
+const QStringList materialFormats{LumDragFormat::libraryMaterial.one, LumDragFormat::projectMaterial.one};
+const QString colorFormat = LumDragFormat::namedColor.one;
 
 constexpr int imageRowHeight = 20;
 constexpr int imageWidth = 200;

@@ -38,6 +38,14 @@ LumContext& context()
     return *LumContext::instance();
 }
 
+/// The record's time range becomes the whole animation.
+void coverWholeTime(zevRT_output_settings& record, const LumAnimationTiming& timing)
+{
+    record.animation_begin_time = 0;
+    record.animation_end_time = timing.duration;
+    record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * timing.fps);
+}
+
 QString completeBaseName(const std::string& name)
 {
     return QFileInfo(QString::fromStdString(name)).completeBaseName();
@@ -315,8 +323,7 @@ QString LumRenderAnimationWidget::framePattern() const
 
 void LumRenderAnimationWidget::showSize()
 {
-    width_->setText(QString::number(output().render_width));
-    height_->setText(QString::number(output().render_height));
+    lumShowSize(width_, height_, output().render_width, output().render_height);
 }
 
 void LumRenderAnimationWidget::showRange(double length, double fps)
@@ -334,12 +341,8 @@ void LumRenderAnimationWidget::showFrameRange()
 
 void LumRenderAnimationWidget::resolutionUpdated()
 {
-    const bool height = sender() == height_;
-    if (!lumSizeFieldTyped(height ? height_ : width_))
+    if (!lumTakeTypedOutputSize(sender(), width_, height_, aspectRatio_))
         return;
-    zevRT_output_settings& record = output();
-    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
-                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     showSize();
     emit refreshRegion();
 }
@@ -370,13 +373,7 @@ void LumRenderAnimationWidget::framesType(int index)
     zevRT_output_settings& record = output();
     record.render_output_type = framesFormat_->itemData(index).toInt();
     framesName_->setText(framePattern());
-    if (record.render_output_type == zevRT_OUTPUT_JPEG) {
-        const QSignalBlocker quiet(alpha_);
-        alpha_->setChecked(false);
-    } else {
-        alpha_->setChecked(record.render_output_alpha);
-    }
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    lumShowAlphaOfFormat(alpha_, record);
 }
 
 void LumRenderAnimationWidget::checkAlphaUpdated()
@@ -395,9 +392,7 @@ void LumRenderAnimationWidget::timeRangeClicked(int mode)
 {
     zevRT_output_settings& record = output();
     const LumAnimationTiming now = timing_();
-    record.animation_begin_time = 0;
-    record.animation_end_time = now.duration;
-    record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * now.fps);
+    coverWholeTime(record, now);
     for (QWidget* widget :
          {static_cast<QWidget*>(firstFrame_), static_cast<QWidget*>(separator_), static_cast<QWidget*>(lastFrame_)})
         widget->setVisible(mode == FrameRange);
@@ -521,9 +516,7 @@ void LumRenderAnimationWidget::showEvent(QShowEvent* event)
     zevRT_output_settings& record = output();
     const LumAnimationTiming now = timing_();
     record.render_folder = framesFolder().toStdString();
-    record.animation_begin_time = 0;
-    record.animation_end_time = now.duration;
-    record.animation_number_of_frames = int((record.animation_end_time - record.animation_begin_time) * now.fps);
+    coverWholeTime(record, now);
     record.animation_rendering = true;
     alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
     alpha_->setChecked(record.render_output_alpha);

@@ -85,6 +85,41 @@ bool lumSizeFieldTyped(QLineEdit* field)
     return true;
 }
 
+bool lumTakeTypedSize(QLineEdit* field, Qt::Orientation side, LumRenderContext::TypedSize& typed, int& width,
+                      int& height, double aspect)
+{
+    if (!lumSizeFieldTyped(field))
+        return false;
+    lumTypeSize(typed, width, height, side, field->text().toInt(), aspect);
+    return true;
+}
+
+bool lumTakeTypedOutputSize(const QObject* edited, QLineEdit* width, QLineEdit* height, double aspect)
+{
+    LumRenderContext& render = *context().renderContext;
+    zevRT_output_settings& record = *render.outputSettings;
+    const bool vertical = edited == height;
+    return lumTakeTypedSize(vertical ? height : width, vertical ? Qt::Vertical : Qt::Horizontal, render.typedOutputSize,
+                            record.render_width, record.render_height, aspect);
+}
+
+void lumShowSize(QLineEdit* widthField, QLineEdit* heightField, int width, int height)
+{
+    widthField->setText(QString::number(width));
+    heightField->setText(QString::number(height));
+}
+
+void lumShowAlphaOfFormat(QCheckBox* alpha, const zevRT_output_settings& record)
+{
+    if (record.render_output_type == zevRT_OUTPUT_JPEG) {
+        const QSignalBlocker quiet(alpha);
+        alpha->setChecked(false);
+    } else {
+        alpha->setChecked(record.render_output_alpha);
+    }
+    alpha->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+}
+
 bool lumFollowView(LumRenderContext::TypedSize& typed, int& width, int& height, double aspect)
 {
     if (typed.held && typed.aspect == 0)
@@ -267,8 +302,7 @@ void LumRenderImageWidget::printSizeFromPixels()
 
 void LumRenderImageWidget::showSizes()
 {
-    width_->setText(QString::number(output().render_width));
-    height_->setText(QString::number(output().render_height));
+    lumShowSize(width_, height_, output().render_width, output().render_height);
     printWidthEdit_->setText(lumPrintSizeText(printWidth_));
     printHeightEdit_->setText(lumPrintSizeText(printHeight_));
 }
@@ -277,13 +311,7 @@ void LumRenderImageWidget::imageType(int index)
 {
     zevRT_output_settings& record = output();
     record.render_output_type = format_->itemData(index).toInt();
-    if (record.render_output_type == zevRT_OUTPUT_JPEG) {
-        const QSignalBlocker quiet(alpha_);
-        alpha_->setChecked(false);
-    } else {
-        alpha_->setChecked(record.render_output_alpha);
-    }
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    lumShowAlphaOfFormat(alpha_, record);
     record.render_filename =
         lumCountedFileName(QString::fromStdString(record.render_filename), context().configuration->screenshotNumber,
                            lumOutputExtension(record.render_output_type))
@@ -329,12 +357,8 @@ void LumRenderImageWidget::printSizeUpdated()
 
 void LumRenderImageWidget::resolutionUpdated()
 {
-    const bool height = sender() == height_;
-    if (!lumSizeFieldTyped(height ? height_ : width_))
+    if (!lumTakeTypedOutputSize(sender(), width_, height_, aspectRatio_))
         return;
-    zevRT_output_settings& record = output();
-    lumTypeSize(context().renderContext->typedOutputSize, record.render_width, record.render_height,
-                height ? Qt::Vertical : Qt::Horizontal, (height ? height_ : width_)->text().toInt(), aspectRatio_);
     printSizeFromPixels();
     showSizes();
     emit refreshRegion();

@@ -29,12 +29,28 @@ inline constexpr int lumLargestOutputSide = zevRT_LARGEST_IMAGE_SIDE;
 void lumTypeSize(LumRenderContext::TypedSize& typed, int& width, int& height, Qt::Orientation side, int value,
                  double aspect);
 
+/// A print size as its field shows it: at most three decimals, as many as can be typed there.
+QString lumPrintSizeText(double size);
+
 /// Whether the user typed into a size `field` since it last showed a value, and forgets it. Leaving a field reports it
 /// finished even when nothing was typed there, and deriving the other side again from its rounded value would change
 /// the size that was typed; a value typed over the same value counts as typed.
-/// A print size as its field shows it: at most three decimals, as many as can be typed there.
-QString lumPrintSizeText(double size);
 bool lumSizeFieldTyped(QLineEdit* field);
+
+/// When the user typed into `field`, the width (`Qt::Horizontal`) or the height field of a size, takes its number as
+/// `lumTypeSize` does, and says whether it did.
+bool lumTakeTypedSize(QLineEdit* field, Qt::Orientation side, LumRenderContext::TypedSize& typed, int& width,
+                      int& height, double aspect);
+
+/// The same for the output size, which the still and movie pages share: `edited` is their `width` or `height` field.
+bool lumTakeTypedOutputSize(const QObject* edited, QLineEdit* width, QLineEdit* height, double aspect);
+
+/// Shows a size in its two fields.
+void lumShowSize(QLineEdit* widthField, QLineEdit* heightField, int width, int height);
+
+/// The alpha box of an output after its format changed: a JPEG has no alpha, so there the box is off and disabled
+/// while the record keeps the user's choice, which every other format shows.
+void lumShowAlphaOfFormat(QCheckBox* alpha, const zevRT_output_settings& record);
 
 /// Gives a size the view's `aspect` again, and says whether it changed. A side that the user typed stays as it was
 /// typed, the other follows from it; an untyped size keeps its width. The size of an opened scene is held as it was

@@ -62,18 +62,6 @@ LumContext& context()
     return *LumContext::instance();
 }
 
-QWidget* infoRow(const QString& caption, QLabel* value)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins({});
-    layout->addWidget(new QLabel(caption));
-    layout->addStretch();
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(value);
-    return row;
-}
-
 QPushButton* plainButton(const QString& text)
 {
     auto* button = new QPushButton(text);
@@ -221,6 +209,38 @@ void lumShowLoadingIcon(const QString& path, QString& icon, QLabel* pathLabel, Q
     }
 }
 
+QLabel* lumLoadingIconPreview()
+{
+    auto* preview = new QLabel;
+    preview->setFixedSize(iconSide, iconSide);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->hide();
+    return preview;
+}
+
+QLabel* lumLoadingIconLimit(const QString& text)
+{
+    auto* limit = new QLabel(text);
+    QFont small = limit->font();
+    small.setPixelSize(11);
+    small.setItalic(true);
+    limit->setFont(small);
+    limit->setAlignment(Qt::AlignCenter);
+    return limit;
+}
+
+QWidget* lumVRInfoRow(const QString& caption, QLabel* value)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins({});
+    layout->addWidget(new QLabel(caption));
+    layout->addStretch();
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(value);
+    return row;
+}
+
 QString lumAngleIncrementText(float begin, float end, int frames, int closedRange)
 {
     if (frames < 2)
@@ -334,7 +354,7 @@ QWidget* LumRenderVRWidget::buildSmoothnessGroup()
                                 tr("Vertical angle increments"), tr("Resulting FPS"), tr("Duration")};
     for (int row = 0; row < 5; ++row) {
         info_[row] = new QLabel;
-        infoRows_[row] = infoRow(captions[row], info_[row]);
+        infoRows_[row] = lumVRInfoRow(captions[row], info_[row]);
         layout->addWidget(infoRows_[row]);
     }
     infoRows_[ResultingFps]->hide();
@@ -467,18 +487,9 @@ LumExpandableWidget* LumRenderVRWidget::buildAdvanced()
     loadingBox_->setCheckable(true);
     loadingBox_->setChecked(settings.showLoading);
     auto* loading = new QVBoxLayout(loadingBox_);
-    iconPreview_ = new QLabel;
-    iconPreview_->setFixedSize(iconSide, iconSide);
-    iconPreview_->setAlignment(Qt::AlignCenter);
-    iconPreview_->hide();
+    iconPreview_ = lumLoadingIconPreview();
     loading->addWidget(iconPreview_, 0, Qt::AlignHCenter);
-    auto* limit = new QLabel(tr("Maximum image size: 80x80"));
-    QFont small = limit->font();
-    small.setPixelSize(11);
-    small.setItalic(true);
-    limit->setFont(small);
-    limit->setAlignment(Qt::AlignCenter);
-    loading->addWidget(limit);
+    loading->addWidget(lumLoadingIconLimit(tr("Maximum image size: 80x80")));
     iconPath_ = new QLabel;
     QPushButton* browse = plainButton(tr("Browse"));
     QPushButton* reset = plainButton(tr("Reset"));
@@ -610,8 +621,7 @@ void LumRenderVRWidget::loadSettings()
     animationFrames_->setChecked(settings.vrType == LumVRSettings::animationType);
     loop_->setChecked(settings.animLoop);
     setLoadingIcon({});
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    lumShowSize(width_, height_, settings.width, settings.height);
     for (LumDoubleSliderEdit* angle : angles_)
         angle->updateValue();
     downScale_->setChecked(!settings.windowSize); // the flag means the viewer keeps its size
@@ -784,24 +794,20 @@ void LumRenderVRWidget::showRepair(LumAngleRepair moved, LumVRAngleRow begin)
 
 void LumRenderVRWidget::viewportWidthChanged()
 {
-    if (!lumSizeFieldTyped(width_))
-        return;
-    typeSize(Qt::Horizontal, width_->text().toInt());
+    typeSize(width_, Qt::Horizontal);
 }
 
 void LumRenderVRWidget::viewportHeightChanged()
 {
-    if (!lumSizeFieldTyped(height_))
-        return;
-    typeSize(Qt::Vertical, height_->text().toInt());
+    typeSize(height_, Qt::Vertical);
 }
 
-void LumRenderVRWidget::typeSize(Qt::Orientation side, int value)
+void LumRenderVRWidget::typeSize(QLineEdit* field, Qt::Orientation side)
 {
     LumVRSettings& settings = vr();
-    lumTypeSize(context().renderContext->typedVRSize, settings.width, settings.height, side, value, aspect_);
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    if (!lumTakeTypedSize(field, side, context().renderContext->typedVRSize, settings.width, settings.height, aspect_))
+        return;
+    lumShowSize(width_, height_, settings.width, settings.height);
     vrSettingChanged();
 }
 
@@ -821,8 +827,7 @@ void LumRenderVRWidget::followView()
     LumVRSettings& settings = vr();
     if (!lumFollowView(context().renderContext->typedVRSize, settings.width, settings.height, aspect_))
         return;
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    lumShowSize(width_, height_, settings.width, settings.height);
     vrSettingChanged();
 }
 

@@ -107,8 +107,8 @@ protected:
 private:
     static LumVRSettings& vr();
 
-    /// The user typed `value` into one side of the size.
-    void typeSize(Qt::Orientation side, int value);
+    /// Takes what the user typed into `field`, the given side of the size.
+    void typeSize(QLineEdit* field, Qt::Orientation side);
     /// The size takes the view's aspect ratio again, but for the sides that the user typed.
     void followView();
     static zevRT_output_settings& output();
@@ -221,6 +221,15 @@ LumAngleRepair lumRepairAfterEnd(float& begin, float& end, float lowest);
 /// Shows a VR output's loading icon: an empty `path` stands for the record's icon or else the built-in one, which
 /// `icon` then names. The path label is elided to `width` pixels; the preview is hidden when the file is no picture.
 void lumShowLoadingIcon(const QString& path, QString& icon, QLabel* pathLabel, QLabel* preview, int width);
+
+/// The square that previews a loading icon, hidden until `lumShowLoadingIcon` has a picture for it.
+QLabel* lumLoadingIconPreview();
+
+/// The small line under that preview which names the largest icon.
+QLabel* lumLoadingIconLimit(const QString& text);
+
+/// A line of the figures that a frame grid gives: the caption at the left, `value` at the right.
+QWidget* lumVRInfoRow(const QString& caption, QLabel* value);
 
 /// "NAME12" with the counter at 13 becomes "NAME13"; a name without trailing digits stays as it is.
 QString lumRenumberedVRName(const QString& name, int counter);

@@ -33,7 +33,6 @@ namespace {
 /// The wizard keeps a turn within half a turn to either side.
 constexpr float halfTurn = 180;
 
-constexpr int iconSide = 80;
 constexpr int iconPathWidth = 200;
 enum InfoRow { ImageCount, HorizontalStep, VerticalStep };
 
@@ -50,18 +49,6 @@ LumVRSettings& vr()
 double realtimeAspect()
 {
     return context().renderContext->realtimeAspect(1);
-}
-
-QWidget* infoRow(const QString& caption, QLabel* value)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins({});
-    layout->addWidget(new QLabel(caption));
-    layout->addStretch();
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(value);
-    return row;
 }
 
 } // namespace
@@ -82,7 +69,7 @@ LumVRWizardFramesPage::LumVRWizardFramesPage(LumVRWizard* wizard)
                                 tr("Vertical angle increments")};
     for (int row = 0; row < 3; ++row) {
         info_[row] = new QLabel;
-        infoRows_[row] = infoRow(captions[row], info_[row]);
+        infoRows_[row] = lumVRInfoRow(captions[row], info_[row]);
         rows->addWidget(infoRows_[row]);
     }
     connect(hFrames_, &LumIntegerSliderEdit::valueUpdated, this, &LumVRWizardFramesPage::horizontalFramesChanged);
@@ -299,16 +286,8 @@ LumVRWizardRenderPage::LumVRWizardRenderPage(LumVRWizard* wizard)
 
     auto* icon = new QGroupBox(tr("Loading icon"));
     auto* iconGrid = new QGridLayout(icon);
-    iconPreview_ = new QLabel;
-    iconPreview_->setFixedSize(iconSide, iconSide);
-    iconPreview_->setAlignment(Qt::AlignCenter);
-    iconPreview_->hide();
-    auto* limit = new QLabel(tr("Maximum image size: 80x80"));
-    QFont small = limit->font();
-    small.setPixelSize(11);
-    small.setItalic(true);
-    limit->setFont(small);
-    limit->setAlignment(Qt::AlignCenter);
+    iconPreview_ = lumLoadingIconPreview();
+    QLabel* limit = lumLoadingIconLimit(tr("Maximum image size: 80x80"));
     iconPath_ = new QLabel;
     auto* browse = new QPushButton(tr("Browse"));
     auto* reset = new QPushButton(tr("Reset"));
@@ -391,8 +370,7 @@ void LumVRWizardRenderPage::showEvent(QShowEvent* event)
         // and the render options may have changed them since.
         folder_->setText(settings.folder);
     }
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    lumShowSize(width_, height_, settings.width, settings.height);
     update_resolution(LumInput::ResolutionChanged);
     settings.name = lumVRNameOfScene(settings.name, context().fileName);
     settings.name = lumFreeVRName(settings.name, folder_->folder(), context().configuration->screenshotNumber);
@@ -421,24 +399,20 @@ void LumVRWizardRenderPage::folderChanged()
 
 void LumVRWizardRenderPage::viewportWidthChanged()
 {
-    if (!lumSizeFieldTyped(width_))
-        return;
-    typeSize(Qt::Horizontal, width_->text().toInt());
+    typeSize(width_, Qt::Horizontal);
 }
 
 void LumVRWizardRenderPage::viewportHeightChanged()
 {
-    if (!lumSizeFieldTyped(height_))
-        return;
-    typeSize(Qt::Vertical, height_->text().toInt());
+    typeSize(height_, Qt::Vertical);
 }
 
-void LumVRWizardRenderPage::typeSize(Qt::Orientation side, int value)
+void LumVRWizardRenderPage::typeSize(QLineEdit* field, Qt::Orientation side)
 {
     LumVRSettings& settings = vr();
-    lumTypeSize(context().renderContext->typedVRSize, settings.width, settings.height, side, value, aspect_);
-    width_->setText(QString::number(settings.width));
-    height_->setText(QString::number(settings.height));
+    if (!lumTakeTypedSize(field, side, context().renderContext->typedVRSize, settings.width, settings.height, aspect_))
+        return;
+    lumShowSize(width_, height_, settings.width, settings.height);
 }
 
 void LumVRWizardRenderPage::update_resolution(LumInput::Action)
@@ -446,8 +420,7 @@ void LumVRWizardRenderPage::update_resolution(LumInput::Action)
     aspect_ = realtimeAspect();
     LumVRSettings& settings = vr();
     if (lumFollowView(context().renderContext->typedVRSize, settings.width, settings.height, aspect_)) {
-        width_->setText(QString::number(settings.width));
-        height_->setText(QString::number(settings.height));
+        lumShowSize(width_, height_, settings.width, settings.height);
     }
     presets_->setAspectRatio(aspect_);
 }
@@ -460,8 +433,7 @@ void LumVRWizardRenderPage::presetButtonSelected(QAction* action)
     context().renderContext->typedVRSize = {};
     vr().width = size->width();
     vr().height = size->height();
-    width_->setText(QString::number(size->width()));
-    height_->setText(QString::number(size->height()));
+    lumShowSize(width_, height_, size->width(), size->height());
 }
 
 void LumVRWizardRenderPage::folderClicked()

@@ -187,8 +187,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    /// The user typed `value` into one side of the size.
-    void typeSize(Qt::Orientation side, int value);
+    /// Takes what the user typed into `field`, the given side of the size.
+    void typeSize(QLineEdit* field, Qt::Orientation side);
     void setLoadingIcon(const QString& path);
 
     LumVRWizard* wizard_;

@@ -9,7 +9,6 @@
 #include "desktop/widgets/window_place.h"
 #include "libs/utility/shell.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -97,31 +96,26 @@ void LumColorViewer::paintEvent(QPaintEvent*)
 
 void LumColorViewer::mousePressEvent(QMouseEvent* event)
 {
-    pressButtons_ = event->buttons();
-    dragStarted_ = false;
-    if (event->button() == Qt::LeftButton)
-        pressPosition_ = event->position().toPoint();
+    press_.press(event);
 }
 
 void LumColorViewer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) ||
-        (pressPosition_ - event->position().toPoint()).manhattanLength() < QApplication::startDragDistance()) {
+    if (!press_.startsDrag(event)) {
         event->ignore();
         return;
     }
-    dragStarted_ = true;
     event->accept();
-    lumStartColorDrag(this, inInitialArea(pressPosition_) ? initialColor_ : currentColor_);
+    lumStartColorDrag(this, inInitialArea(press_.position()) ? initialColor_ : currentColor_);
 }
 
 void LumColorViewer::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!(pressButtons_ & Qt::LeftButton) || !rect().contains(pressPosition_) || dragStarted_) {
+    if (!press_.isClick() || !rect().contains(press_.position())) {
         event->ignore();
         return;
     }
-    if (inInitialArea(pressPosition_))
+    if (inInitialArea(press_.position()))
         emit colorSelected(initialColor_);
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/widgets/color.h"
+#include "desktop/widgets/swatch_library.h"
 
 #include <QDialog>
 
@@ -37,9 +38,7 @@ private:
 
     LumColor initialColor_;
     LumColor currentColor_;
-    bool dragStarted_ = false;
-    QPoint pressPosition_;
-    Qt::MouseButtons pressButtons_;
+    LumColorPress press_;
 };
 
 /// The "Select Color" tool window: a viewer, two picker views, six number inputs, the swatches, an eye dropper and

@@ -1,6 +1,7 @@
 #include "desktop/widgets/color_widget.h"
 
 #include "desktop/widgets/color_dialog.h"
+#include "desktop/widgets/drag_formats.h"
 #include "libs/utility/shell.h"
 
 #include <QDataStream>
@@ -12,7 +13,7 @@
 namespace {
 
 /// A colour with its name, from the application's colour libraries.
-constexpr const char* namedColorMimeType = "lumetra/lumcolor";
+constexpr const char* namedColorMimeType = LumDragFormat::namedColor.one;
 
 bool acceptable(const QMimeData* data)
 {

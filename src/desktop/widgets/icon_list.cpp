@@ -1,15 +1,19 @@
 #include "desktop/widgets/icon_list.h"
 
 #include "desktop/widgets/drag_picture.h"
+#include "desktop/widgets/icons.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -26,6 +30,39 @@ QPixmap iconOf(const QListWidgetItem* item, int size)
 }
 
 } // namespace
+
+void lumSetUpIconGrid(QListWidget* list)
+{
+    list->setViewMode(QListView::IconMode);
+    list->setUniformItemSizes(true);
+    list->setFlow(QListView::LeftToRight);
+    list->setMovement(QListView::Snap);
+    list->setWrapping(true);
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setResizeMode(QListView::Adjust);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDragEnabled(true);
+    list->setAcceptDrops(true);
+    list->setDropIndicatorShown(true);
+    list->setSortingEnabled(true);
+    list->sortItems(Qt::AscendingOrder);
+}
+
+QWidget* lumZoomRow(QSlider* slider)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* small = new QLabel;
+    small->setPixmap(lumIcon("library/zoom").pixmap(12, 12));
+    auto* big = new QLabel;
+    big->setPixmap(lumIcon("library/zoom").pixmap(20, 20));
+    layout->addWidget(small);
+    layout->addWidget(slider);
+    layout->addWidget(big);
+    return row;
+}
 
 LumListWidget::LumListWidget(QWidget* parent) : QListWidget(parent)
 {
@@ -117,22 +154,9 @@ LumIconListWidget::LumIconListWidget(QWidget* parent, const QString& dragMimeTyp
     : QListWidget(parent), dragMimeType_(dragMimeType), multiDragMimeType_(multiDragMimeType)
 {
     setItemDelegate(new LumIconListItemDelegate(this));
-    setViewMode(IconMode);
-    setUniformItemSizes(true);
+    lumSetUpIconGrid(this);
     setSelectionRectVisible(false);
-    setFlow(LeftToRight);
-    setMovement(Snap);
-    setWrapping(true);
-    setWordWrap(true);
-    setTextElideMode(Qt::ElideRight);
-    setResizeMode(Adjust);
-    setDragDropMode(DragDrop);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDropIndicatorShown(true);
     setSelectionMode(SingleSelection);
-    setSortingEnabled(true);
-    sortItems(Qt::AscendingOrder);
 }
 
 void LumIconListWidget::setListMode()

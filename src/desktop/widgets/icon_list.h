@@ -35,6 +35,14 @@ private:
     bool iconMode() const;
 };
 
+class QSlider;
+
+/// Sets `list` up as a grid of named icons in wrapping rows, sorted by name, whose items are dragged and dropped.
+void lumSetUpIconGrid(QListWidget* list);
+
+/// The row that zooms an icon list: `slider` between a small and a large magnifier, which it takes.
+QWidget* lumZoomRow(QSlider* slider);
+
 /// The sorted icon grid under the library's and the project's material lists. Subclasses build the drag payload;
 /// Control with the wheel or with + and - asks the owner to zoom.
 class LumIconListWidget : public QListWidget {

@@ -24,10 +24,45 @@ const char* const sliderStyle = "QSlider::handle::horizontal { image: url(:ui/wi
 bool doubleRowsAdapt = false;
 bool integerRowsAdapt = false;
 
-void clearLayout(QLayout* layout)
+/// The outer layout of a slider row, which `layOutRow` fills.
+QVBoxLayout* rowLayout(QWidget* owner)
 {
-    while (QLayoutItem* item = layout->takeAt(0))
+    auto* main = new QVBoxLayout(owner);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    return main;
+}
+
+/// Label, slider, field and the optional `extra` in one line, or the slider under a line of the others.
+void layOutRow(QVBoxLayout* main, QWidget* label, QWidget* slider, QWidget* edit, QWidget* extra, bool singleRow)
+{
+    while (QLayoutItem* item = main->takeAt(0))
         delete item;
+    auto* row = new QHBoxLayout;
+    if (singleRow) {
+        row->setSpacing(2);
+        row->addWidget(label, 0);
+        row->addWidget(slider, 1);
+        row->addWidget(edit, 0);
+        if (extra)
+            row->addWidget(extra, 0);
+        main->addLayout(row);
+    } else {
+        row->addWidget(label, 0, Qt::AlignLeft);
+        if (extra)
+            row->addStretch();
+        row->addWidget(edit, 0, Qt::AlignRight);
+        if (extra)
+            row->addWidget(extra, 0, Qt::AlignRight);
+        main->addLayout(row);
+        main->addWidget(slider, 1);
+    }
+}
+
+/// Whether a row that adapts to its width now wants the other layout.
+bool rowWantsOtherLayout(const QWidget* row, bool adapts, bool singleRow)
+{
+    return adapts && (row->width() >= singleRowWidth) != singleRow;
 }
 
 } // namespace
@@ -131,9 +166,7 @@ LumDoubleSliderEdit::LumDoubleSliderEdit(QWidget* label, float* value, QWidget* 
     edit_ = new LumDoubleEdit(this, value, editMinimum, editMaximum);
     slider_ = new LumDoubleSlider(this, value, sliderMinimum, sliderMaximum);
     slider_->setFocusPolicy(Qt::ClickFocus);
-    main_ = new QVBoxLayout(this);
-    main_->setContentsMargins(0, 0, 0, 0);
-    main_->setSpacing(0);
+    main_ = rowLayout(this);
     buildRows(false);
     connect(slider_, &LumDoubleSlider::valueUpdated, this, &LumDoubleSliderEdit::sliderUpdated);
     connect(slider_, &QSlider::sliderReleased, this, &LumDoubleSliderEdit::sliderReleased);
@@ -260,38 +293,15 @@ void LumDoubleSliderEdit::adaptRange()
 
 void LumDoubleSliderEdit::buildRows(bool singleRow)
 {
-    clearLayout(main_);
-    if (singleRow) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(2);
-        row->addWidget(label_, 0);
-        row->addWidget(slider_, 1);
-        row->addWidget(edit_, 0);
-        if (extra_)
-            row->addWidget(extra_, 0);
-        main_->addLayout(row);
-    } else {
-        auto* row = new QHBoxLayout;
-        row->addWidget(label_, 0, Qt::AlignLeft);
-        if (extra_)
-            row->addStretch();
-        row->addWidget(edit_, 0, Qt::AlignRight);
-        if (extra_)
-            row->addWidget(extra_, 0, Qt::AlignRight);
-        main_->addLayout(row);
-        main_->addWidget(slider_, 1);
-    }
+    layOutRow(main_, label_, slider_, edit_, extra_, singleRow);
     singleRow_ = singleRow;
 }
 
 void LumDoubleSliderEdit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (fixedLayout_ || !doubleRowsAdapt)
-        return;
-    const bool wide = width() >= singleRowWidth;
-    if (wide != singleRow_)
-        buildRows(wide);
+    if (rowWantsOtherLayout(this, doubleRowsAdapt && !fixedLayout_, singleRow_))
+        buildRows(!singleRow_);
 }
 
 void LumDoubleSliderEdit::wheelEvent(QWheelEvent* event)
@@ -310,9 +320,7 @@ LumIntegerSliderEdit::LumIntegerSliderEdit(const QString& label, int sliderMinim
     edit_ = new LumIntegerEdit(this, editMinimum, editMaximum, value);
     slider_ = new LumIntegerSlider(this, sliderMinimum, sliderMaximum, value);
     slider_->setFocusPolicy(Qt::ClickFocus);
-    main_ = new QVBoxLayout(this);
-    main_->setContentsMargins(0, 0, 0, 0);
-    main_->setSpacing(0);
+    main_ = rowLayout(this);
     buildRows(false);
     connect(slider_, &LumIntegerSlider::valueUpdated, this, &LumIntegerSliderEdit::valueUpdated);
     connect(slider_, &LumIntegerSlider::valueUpdated, edit_, &LumIntegerEdit::updateValue);
@@ -355,31 +363,15 @@ void LumIntegerSliderEdit::resetValue()
 
 void LumIntegerSliderEdit::buildRows(bool singleRow)
 {
-    clearLayout(main_);
-    auto* row = new QHBoxLayout;
-    if (singleRow) {
-        row->setSpacing(2);
-        row->addWidget(label_, 0);
-        row->addWidget(slider_, 1);
-        row->addWidget(edit_, 0);
-        main_->addLayout(row);
-    } else {
-        row->addWidget(label_, 0, Qt::AlignLeft);
-        row->addWidget(edit_, 0, Qt::AlignRight);
-        main_->addLayout(row);
-        main_->addWidget(slider_, 1);
-    }
+    layOutRow(main_, label_, slider_, edit_, nullptr, singleRow);
     singleRow_ = singleRow;
 }
 
 void LumIntegerSliderEdit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (fixedLayout_ || !integerRowsAdapt)
-        return;
-    const bool wide = width() >= singleRowWidth;
-    if (wide != singleRow_)
-        buildRows(wide);
+    if (rowWantsOtherLayout(this, integerRowsAdapt && !fixedLayout_, singleRow_))
+        buildRows(!singleRow_);
 }
 
 LumDialWidget::LumDialWidget(QSize dialSize, bool vertical) : dial_(new QDial(this)), edit_(new QLineEdit(this))

@@ -1,5 +1,6 @@
 #include "desktop/widgets/swatch_library.h"
 
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/drag_picture.h"
 
 #include <QApplication>
@@ -7,12 +8,13 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 
 namespace {
 
-constexpr const char* namedColorMimeType = "lumetra/lumcolor";
+constexpr const char* namedColorMimeType = LumDragFormat::namedColor.one;
 const QSize dragPictureSize(64, 32);
 
 LumColor firstColor(const QByteArray& bytes)
@@ -58,6 +60,23 @@ LumColor lumNamedColorFromMimeData(const QMimeData* data, QString* name)
     LumColor color;
     stream >> color >> *name;
     return color;
+}
+
+void LumColorPress::press(const QMouseEvent* event)
+{
+    buttons_ = event->buttons();
+    dragStarted_ = false;
+    if (event->button() == Qt::LeftButton)
+        position_ = event->position().toPoint();
+}
+
+bool LumColorPress::startsDrag(const QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) ||
+        (position_ - event->position().toPoint()).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    dragStarted_ = true;
+    return true;
 }
 
 void lumStartColorDrag(QWidget* source, const LumColor& color)
@@ -185,16 +204,13 @@ void LumColorSwatchLibrary::paintEvent(QPaintEvent*)
 
 void LumColorSwatchLibrary::mousePressEvent(QMouseEvent* event)
 {
-    pressButtons_ = event->buttons();
-    dragStarted_ = false;
-    if (event->button() == Qt::LeftButton)
-        pressPosition_ = event->position().toPoint();
+    press_.press(event);
 }
 
 void LumColorSwatchLibrary::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
-    if ((pressButtons_ & Qt::LeftButton) && rect().contains(position) && !dragStarted_) {
+    if (press_.isClick() && rect().contains(position)) {
         emit colorChanged(cell(position));
         event->accept();
     } else
@@ -203,14 +219,12 @@ void LumColorSwatchLibrary::mouseReleaseEvent(QMouseEvent* event)
 
 void LumColorSwatchLibrary::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) ||
-        (pressPosition_ - event->position().toPoint()).manhattanLength() < QApplication::startDragDistance()) {
+    if (!press_.startsDrag(event)) {
         event->ignore();
         return;
     }
-    dragStarted_ = true;
     event->accept();
-    lumStartColorDrag(this, cell(pressPosition_));
+    lumStartColorDrag(this, cell(press_.position()));
 }
 
 void LumColorSwatchLibrary::mouseDoubleClickEvent(QMouseEvent* event)

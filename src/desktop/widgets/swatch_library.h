@@ -6,6 +6,28 @@
 
 #include <array>
 
+class QMouseEvent;
+
+/// The press in a widget that colours are dragged from: a move with the left button held past the drag distance
+/// starts a drag, and a left press is a click only while it has started none.
+class LumColorPress {
+public:
+    void press(const QMouseEvent* event);
+
+    /// Whether `event` starts the drag; from then on the press has started one.
+    bool startsDrag(const QMouseEvent* event);
+
+    bool isClick() const { return (buttons_ & Qt::LeftButton) && !dragStarted_; }
+
+    /// Where the latest left press was.
+    QPoint position() const { return position_; }
+
+private:
+    bool dragStarted_ = false;
+    QPoint position_;
+    Qt::MouseButtons buttons_;
+};
+
 /// The 5 x 10 grid of colour swatches of the colour dialog. A click sends a swatch's colour, a double click sends it
 /// and closes the dialog, a drag copies it, and a dropped colour replaces a swatch (previewed while the drag hovers).
 /// The colours are kept in the settings ("colordialog/swatches"), saved at every drop and on destruction.
@@ -59,9 +81,7 @@ private:
     std::array<std::array<LumColor, columns>, rows> colors_;
     LumColor* hoverCell_ = nullptr;
     LumColor hoverSavedColor_;
-    bool dragStarted_ = false;
-    QPoint pressPosition_;
-    Qt::MouseButtons pressButtons_;
+    LumColorPress press_;
 };
 
 /// Whether drag data carries a colour that the colour widgets take: a plain colour, "lumetra/lumcolor" or

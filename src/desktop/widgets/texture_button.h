@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/widgets/drag_formats.h"
+
 #include <QToolButton>
 
 class QCheckBox;
@@ -12,7 +14,7 @@ public:
     /// Drag data of a texture that a texture button carries: one QString, the path.
     static constexpr const char* internalMimeType = "lumetra/internal-texture-data";
     /// Textures dragged from elsewhere in the application.
-    static constexpr const char* textureMimeType = "lumetra/texture-data";
+    static constexpr const char* textureMimeType = LumDragFormat::texture.one;
 
     LumTextureButton(const QString& title, bool dragEnabled, bool acceptsProcedural);
 

@@ -13,6 +13,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/material_manager/material_manager.h"
 #include "desktop/realtime/central_widget.h"
+#include "desktop/widgets/drag_formats.h"
 #include "desktop/widgets/swatch_library.h"
 #include "engine_api/api.h"
 #include "libs/utility/shell.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr const char* textureType = "lumetra/texture-data";
+constexpr const char* textureType = LumDragFormat::texture.one;
 
 /// A file to open once the drop has returned. The event queue owns it.
 class LumFileEvent : public QEvent {

@@ -8,6 +8,7 @@
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/realtime_context.h"
 #include "desktop/realtime/view/realtime_image.h"
+#include "desktop/widgets/drag_formats.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -18,10 +19,10 @@ namespace {
 enum class Payload { None, Environment, Backplate, LibraryMaterial, ProjectMaterial };
 
 constexpr std::pair<const char*, Payload> payloadTypes[] = {
-    {"lumetra/hdri-data", Payload::Environment},
-    {"lumetra/backplate-data", Payload::Backplate},
-    {"lumetra/material-data", Payload::LibraryMaterial},
-    {"lumetra/inproject-material-data", Payload::ProjectMaterial},
+    {LumDragFormat::environment.one, Payload::Environment},
+    {LumDragFormat::backplate.one, Payload::Backplate},
+    {LumDragFormat::libraryMaterial.one, Payload::LibraryMaterial},
+    {LumDragFormat::projectMaterial.one, Payload::ProjectMaterial},
 };
 
 struct Dragged {
