@@ -2413,6 +2413,29 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
     EXPECT_FALSE(saved.render_output_alpha);
 }
 
+TEST_F(RenderDialog, AJpegOutputShowsItsAlphaBoxOffOnEveryPageHoweverTheJobWasKept)
+{
+    // A job kept as a JPEG with alpha, as a scene saved after switching from PNG keeps it: the pages open on it as
+    // they show JPEG when it is chosen, the box empty and disabled, not ticked and disabled.
+    ASSERT_FALSE(openTurningScene().isEmpty());
+    output().render_output_type = zevRT_OUTPUT_JPEG;
+    output().render_output_alpha = true;
+    LumRenderDialog dialog(nullptr);
+    ASSERT_TRUE(showActive(dialog));
+    LumRenderMainTab& main = *dialog.mainTab();
+    for (const QString kind : {"Still Image", "Animation", "Still Image"}) {
+        QPushButton* button = buttonOf(main, kind);
+        ASSERT_TRUE(button) << kind.toStdString();
+        clickOn(button);
+        QWidget* page = kind == "Animation" ? static_cast<QWidget*>(main.animationPage()) : main.stillPage();
+        const QList<QCheckBox*> boxes = page->findChildren<QCheckBox*>();
+        const auto alpha = std::ranges::find(boxes, QString("Include alpha (transparency)"), &QCheckBox::text);
+        ASSERT_NE(alpha, boxes.end()) << kind.toStdString();
+        EXPECT_FALSE((*alpha)->isChecked()) << kind.toStdString();
+        EXPECT_FALSE((*alpha)->isEnabled()) << kind.toStdString();
+    }
+}
+
 TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)
 {
     // Typed on the Animation page and saved; the program starts again on the scene, and the page offers what the
