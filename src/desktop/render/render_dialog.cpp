@@ -1068,8 +1068,7 @@ void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
 /// The user stopped the last render with "Save and stop", which writes what it has rendered so far.
 bool LumRenderDialog::savedByStop() const
 {
-    zevRT_api* api = context().renderContext->api;
-    return api && api->scene() && zev_save_requested(*api->scene());
+    return lumStoppedToSave();
 }
 
 bool LumRenderDialog::renderStill()
