@@ -1910,6 +1910,31 @@ TEST_F(RenderDialog, AJobOnlyQueuedOrDeletedLeavesNothingButItsJobAndMovesTheNum
     EXPECT_EQ(dialog.makeOutputFileName(true), "car.7.jpg") << "car.6 waits in the queue";
 }
 
+TEST_F(RenderDialog, TheFramesThatAMovieKeepsTakeNoRunningNumberFromTheNextOutput)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    dialog.showPage(dialog.queueTab());
+    // A movie of ten frames that keeps them: its frames car.0.jpg to car.9.jpg are named as stills are.
+    zevRT_output_settings& record = askForMovie(10);
+    record.frames_output = true;
+    record.max_render_time = 0;
+    record.max_frames = 1;
+    ASSERT_EQ(page.videoName(), "car.5.mp4");
+    const QString frames = page.framesFolder();
+    app.shell.pressNext("OK"); // to "Saved movie to"
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    ASSERT_TRUE(QFileInfo::exists(frames + "/car.9.jpg")) << QDir(frames).entryList().join(", ").toStdString();
+    EXPECT_EQ(app->configuration->screenshotNumber, 6);
+    EXPECT_EQ(page.videoName(), "car.6.mp4");
+
+    // A still of a number, in the renderings, takes that number still.
+    ASSERT_TRUE(QDir().mkpath(app->configuration->renderingsFolder));
+    QFile(QDir(app->configuration->renderingsFolder).filePath("car.7.jpg")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(dialog.makeOutputFileName(true), "car.8.jpg");
+}
+
 TEST_F(RenderDialog, AJobOfAMovieThatTheSceneKeptNumberedFurtherOnIsFollowedByTheNextNumber)
 {
     // The scene, saved in a window that had counted further, keeps its movie spin.8 while this window's number is 4.
