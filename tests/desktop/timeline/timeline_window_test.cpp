@@ -756,7 +756,14 @@ TEST_F(TimelineWindows, APreviewWhoseEncodingFailsLeavesNoMovieToSaveNorHalfOfOn
             preview.processFrames();
         }
         EXPECT_EQ(preview.framesRendered, 30);
-        EXPECT_THAT(shell.shown.join('\n').toStdString(), testing::HasSubstr("The movie encoder failed"));
+        // The encoder's reason stands under the sentence, without its banner and progress.
+        const auto failure = std::find_if(shell.shown.cbegin(), shell.shown.cend(), [](const QString& text) {
+            return text.startsWith("The movie encoder failed:");
+        });
+        ASSERT_NE(failure, shell.shown.cend()) << shell.shown.join('\n').toStdString();
+        EXPECT_THAT(failure->toStdString(), testing::HasSubstr("File too large"));
+        for (const char* description : {"ffmpeg version", "Stream", "frame="})
+            EXPECT_THAT(failure->toStdString(), testing::Not(testing::HasSubstr(description)));
         EXPECT_TRUE(preview.moviePath.isEmpty());
         EXPECT_EQ(movies(), QStringList()) << "half a movie stays";
         preview.onSaveVideo();

@@ -9097,6 +9097,14 @@ Do you want to overwrite it?</source>
         <source>Checking Geometry</source>
         <translation>正在检查几何体</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR 图像集在第一张图像之前已停止：未保留任何图像。</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR 图像集已停止，未生成查看器。目前已渲染的图像（共 %2 张中的 %1 张）位于 %3。</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

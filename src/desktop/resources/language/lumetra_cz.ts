@@ -9101,6 +9101,14 @@ Chcete jej přepsat?</translation>
         <source>Checking Geometry</source>
         <translation>Kontrola geometrie</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Sada LumetraVR byla zastavena před svým prvním obrázkem: žádný obrázek nebyl zachován.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Sada LumetraVR byla zastavena a nebyl z ní vytvořen žádný prohlížeč. Dosud vykreslené obrázky, %1 z %2, jsou v %3.</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

@@ -9099,6 +9099,14 @@ Möchten Sie die Datei überschreiben?</translation>
         <source>Checking Geometry</source>
         <translation>Geometrie wird geprüft</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Der LumetraVR-Satz wurde vor seinem ersten Bild angehalten: Es wurde kein Bild behalten.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Der LumetraVR-Satz wurde angehalten, und es wurde kein Viewer daraus erstellt. Die bisher gerenderten Bilder, %1 von %2, liegen in %3.</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

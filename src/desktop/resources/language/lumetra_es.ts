@@ -9099,6 +9099,14 @@ Do you want to overwrite it?</source>
         <source>Checking Geometry</source>
         <translation>Comprobando la geometría</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>El conjunto LumetraVR se detuvo antes de su primera imagen: no se conservó ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>El conjunto LumetraVR se detuvo y no se creó ningún visor con él. Las imágenes renderizadas hasta ahora, %1 de %2, están en %3.</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

@@ -9099,6 +9099,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Checking Geometry</source>
         <translation>Vérification de la géométrie</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Le jeu LumetraVR a été arrêté avant sa première image : aucune image n’a été conservée.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Le jeu LumetraVR a été arrêté et aucune visionneuse n’en a été créée. Les images rendues jusqu’ici, %1 sur %2, se trouvent dans %3.</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

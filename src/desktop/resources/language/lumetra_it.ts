@@ -9099,6 +9099,14 @@ Sovrascriverlo?</translation>
         <source>Checking Geometry</source>
         <translation>Controllo della geometria</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Il set LumetraVR è stato interrotto prima della sua prima immagine: non è stata conservata alcuna immagine.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Il set LumetraVR è stato interrotto e non ne è stato creato alcun visualizzatore. Le immagini renderizzate finora, %1 di %2, si trovano in %3.</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

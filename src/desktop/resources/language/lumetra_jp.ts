@@ -9097,6 +9097,14 @@ Do you want to overwrite it?</source>
         <source>Checking Geometry</source>
         <translation>ジオメトリを確認中</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR セットは最初の画像の前に停止されました。画像は残っていません。</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR セットは停止され、ビューアーは作成されませんでした。これまでにレンダリングされた画像（%2 枚中 %1 枚）は %3 にあります。</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

@@ -9097,6 +9097,14 @@ Do you want to overwrite it?</source>
         <source>Checking Geometry</source>
         <translation>지오메트리 확인 중</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR 세트가 첫 이미지 전에 중지되어 남은 이미지가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR 세트가 중지되어 뷰어가 만들어지지 않았습니다. 지금까지 렌더링된 이미지(%2개 중 %1개)는 %3에 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

@@ -9101,6 +9101,14 @@ Czy chcesz go zastąpić?</translation>
         <source>Checking Geometry</source>
         <translation>Sprawdzanie geometrii</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Zestaw LumetraVR został zatrzymany przed pierwszym obrazem: nie zachowano żadnego obrazu.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Zestaw LumetraVR został zatrzymany i nie utworzono z niego przeglądarki. Obrazy wyrenderowane do tej pory, %1 z %2, są w %3.</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>

@@ -9097,6 +9097,14 @@ Do you want to overwrite it?</source>
         <source>Checking Geometry</source>
         <translation>正在檢查幾何體</translation>
     </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR 影像集在第一張影像之前已停止：未保留任何影像。</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR 影像集已停止，未產生檢視器。目前已算繪的影像（共 %2 張中的 %1 張）位於 %3。</translation>
+    </message>
 </context>
 <context>
     <name>RTNetwork</name>
