@@ -1499,6 +1499,8 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         EXPECT_THAT(shell.startedCommands, ElementsAre());
         EXPECT_TRUE(app.render.hasScene());
         EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+        EXPECT_FALSE(settings.recentFiles.contains(file)) << "the damaged scene is a recent file";
+        EXPECT_TRUE(settings.recentFiles.contains(path("blue.zsn"))) << "the scene before it is no recent file";
         QFile kept(file);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), text);
@@ -1855,6 +1857,7 @@ TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNot
     EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
     EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken and contains invalid data"));
     EXPECT_EQ(boxTitle.toStdString(), "Lumetra Startup Error");
+    EXPECT_FALSE(settings.recentFiles.contains(file)) << "the cut scene is a recent file";
     ASSERT_TRUE(splashShown.has_value()) << "no box was shown";
     EXPECT_FALSE(*splashShown) << "the box lay under the splash, which stays above every window";
 }
