@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>添加相机</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>自由相机无法制作动画：请选择一个已存储的相机，或用“添加相机”添加一个，它从视图当前的位置开始。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

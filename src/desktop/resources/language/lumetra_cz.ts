@@ -865,6 +865,10 @@ Zadejte prosím jiný název.</translation>
         <source>Add camera</source>
         <translation>Přidat kameru</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>Volnou kameru nelze animovat: vyberte uloženou kameru, nebo přidejte novou tlačítkem Přidat kameru; začne tam, kde právě stojí pohled.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

@@ -865,6 +865,10 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <source>Add camera</source>
         <translation>Kamera hinzufügen</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>Die freie Kamera kann nicht animiert werden: Wählen Sie eine gespeicherte Kamera, oder fügen Sie mit „Kamera hinzufügen“ eine hinzu, die dort beginnt, wo die Ansicht steht.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

@@ -865,6 +865,10 @@ Indique otro nombre.</translation>
         <source>Add camera</source>
         <translation>Añadir cámara</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La cámara libre no se puede animar: elija una cámara guardada o añada una con «Añadir cámara», que empieza donde está la vista.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

@@ -865,6 +865,10 @@ Veuillez indiquer un autre nom.</translation>
         <source>Add camera</source>
         <translation>Ajouter une caméra</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La caméra libre ne peut pas être animée : choisissez une caméra enregistrée, ou ajoutez-en une avec « Ajouter une caméra », qui part de là où se trouve la vue.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

@@ -865,6 +865,10 @@ Specificare un altro nome.</translation>
         <source>Add camera</source>
         <translation>Aggiungi fotocamera</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La fotocamera libera non può essere animata: scegli una fotocamera salvata, oppure aggiungine una con «Aggiungi fotocamera», che parte da dove si trova la vista.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>カメラを追加</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>フリーカメラはアニメーションにできません。保存済みのカメラを選ぶか、「カメラを追加」で追加してください。追加したカメラは現在のビューの位置から始まります。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>카메라 추가</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>자유 카메라는 애니메이션할 수 없습니다. 저장된 카메라를 선택하거나 '카메라 추가'로 카메라를 추가하십시오. 추가한 카메라는 현재 뷰의 위치에서 시작합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

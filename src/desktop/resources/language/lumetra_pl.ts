@@ -865,6 +865,10 @@ Podaj inną nazwę.</translation>
         <source>Add camera</source>
         <translation>Dodaj kamerę</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>Kamery swobodnej nie można animować: wybierz zapisaną kamerę albo dodaj nową przyciskiem „Dodaj kamerę”; zacznie ona tam, gdzie stoi widok.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>

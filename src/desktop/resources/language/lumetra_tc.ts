@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>新增攝影機</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>自由攝影機無法製作動畫：請選擇一部已儲存的攝影機，或以「新增攝影機」新增一部，它從視圖目前的位置開始。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
