@@ -6402,6 +6402,22 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Obrázek prostředí %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Obrázek štítku %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Obrázek štítku %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Mapu hrbolatosti %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Mapu hrbolatosti %1 nelze najít: místo ní se použije %2 se stejným názvem.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6400,6 +6400,22 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Umgebungsbild %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Etikettenbild %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Etikettenbild %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Bump-Map %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Bump-Map %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6400,6 +6400,22 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>No se encontró la imagen del entorno %1: se usa en su lugar %2, del mismo nombre.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>No se encontró la imagen de la etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró la imagen de la etiqueta %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>No se encontró el mapa de relieve %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró el mapa de relieve %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6400,6 +6400,22 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Image d’environnement %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Image d’étiquette %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Image d’étiquette %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Carte de relief %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Carte de relief %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

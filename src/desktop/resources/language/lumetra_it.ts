@@ -6400,6 +6400,22 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Impossibile trovare l’immagine dell’ambiente %1: al suo posto si usa %2, con lo stesso nome.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Impossibile trovare l’immagine dell’etichetta %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare l’immagine dell’etichetta %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Impossibile trovare la mappa di rilievo %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare la mappa di rilievo %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6398,6 +6398,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>環境画像 %1 が見つかりません。代わりに同じ名前の %2 を使用します。</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>ラベル画像 %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>ラベル画像 %1 が見つかりません。代わりに同じ名前の %2 を使用します。</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>バンプマップ %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>バンプマップ %1 が見つかりません。代わりに同じ名前の %2 を使用します。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6398,6 +6398,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>환경 이미지 %1을(를) 찾을 수 없습니다. 대신 같은 이름의 %2을(를) 사용합니다.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>라벨 그림 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>라벨 그림 %1을(를) 찾을 수 없습니다. 대신 같은 이름의 %2을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>범프 맵 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>범프 맵 %1을(를) 찾을 수 없습니다. 대신 같은 이름의 %2을(를) 사용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

@@ -6402,6 +6402,22 @@ Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Nie można znaleźć obrazu otoczenia %1: zamiast niego używany jest plik %2 o tej samej nazwie.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Nie można znaleźć obrazu etykiety %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Nie można znaleźć obrazu etykiety %1: zamiast niego używany jest plik %2 o tej samej nazwie.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Nie można znaleźć mapy wypukłości %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Nie można znaleźć mapy wypukłości %1: zamiast niej używany jest plik %2 o tej samej nazwie.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>

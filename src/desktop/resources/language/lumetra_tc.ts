@@ -6398,6 +6398,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>找不到環境影像 %1：改用同名的 %2。</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>找不到貼標圖片 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>找不到貼標圖片 %1：改用同名的 %2。</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>找不到凹凸貼圖 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>找不到凹凸貼圖 %1：改用同名的 %2。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
