@@ -1415,6 +1415,30 @@ TEST_F(MainWindow, ASceneOpenedWithoutSomeOfItsPicturesNamesThemInABoxOnceItShow
     EXPECT_EQ(boxTitle.toStdString(), "Lumetra");
     EXPECT_TRUE(sceneShown) << "the box came before the scene showed";
 
+    // Each picture is named as what the user placed it as: a label of the Labels tab, a bump map or a texture of
+    // the Textures tab.
+    const auto withSurface = [](std::string square, const std::string& surface) {
+        const std::string plain = "surface \"zev_diffuse\" { \"diffuse\" 1 1 1 }";
+        return square.replace(square.find(plain), plain.size(), surface);
+    };
+    const std::string logo = app.folder / "gone/logo.png", bumps = app.folder / "gone/bumps.png";
+    const std::string labelled = R"(surface "zev_composite" { "shaders" [ "zev_advanced" { "diffuse" )" +
+                                 textured(logo) + R"( }, "zev_diffuse" { "diffuse" )" + textured(gone) + " } ] }";
+    const std::string bumped = R"(surface "zev_bumpmap" { "bumpmap" "texture_bumpmap_normal" { "texture" ")" + bumps +
+                               R"(" }, "shader" "zev_diffuse" {} })";
+    shell.shown.clear();
+    window->openScene(write("watch/labelled.zsn",
+                            SceneText{.contents = withSurface(SceneText::square("case", 11, -2, "1 1 1"), labelled) +
+                                                  withSurface(SceneText::square("strap", 12, 2, "1 1 1"), bumped)}
+                                .text()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 10'000)) << "nothing told the user";
+    std::vector<std::string> lines;
+    for (const QString& line : shell.shown.value(0).split('\n').mid(2))
+        lines.push_back(line.toStdString());
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("Could not find the label picture " + logo,
+                                                     "Could not find texture " + gone,
+                                                     "Could not find the bump map " + bumps));
+
     // A scene whose pictures are all there opens without a word.
     shell.shown.clear();
     window->openScene(write("watch/plain.zsn", SceneText{}.text()));
@@ -1499,6 +1523,8 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         EXPECT_THAT(shell.startedCommands, ElementsAre());
         EXPECT_TRUE(app.render.hasScene());
         EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+        EXPECT_FALSE(settings.recentFiles.contains(file)) << "the damaged scene is a recent file";
+        EXPECT_TRUE(settings.recentFiles.contains(path("blue.zsn"))) << "the scene before it is no recent file";
         QFile kept(file);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), text);
@@ -1855,6 +1881,7 @@ TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNot
     EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
     EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken and contains invalid data"));
     EXPECT_EQ(boxTitle.toStdString(), "Lumetra Startup Error");
+    EXPECT_FALSE(settings.recentFiles.contains(file)) << "the cut scene is a recent file";
     ASSERT_TRUE(splashShown.has_value()) << "no box was shown";
     EXPECT_FALSE(*splashShown) << "the box lay under the splash, which stays above every window";
 }

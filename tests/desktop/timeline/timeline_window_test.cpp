@@ -195,6 +195,32 @@ TEST_F(TimelineWindows, WizardTakesTheTargetFromThePageShown)
     EXPECT_EQ(wizard.state.createdAnimation->parent, node("car"));
 }
 
+TEST_F(TimelineWindows, TheCameraPageSaysWhyTheFreeCameraCannotBeAnimated)
+{
+    LumAnimationWizard wizard(&context, nullptr);
+    wizard.resize(420, 560);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    chooseKind(wizard, 3); // Orbit
+    wizard.next();
+    auto& cameras = page<LumAnimationCameraWidget>(wizard, LumAnimationWizard::CameraPage);
+    const QList<QListWidgetItem*> free = cameras.list->findItems("Free Camera", Qt::MatchExactly);
+    ASSERT_EQ(free.size(), 1);
+    EXPECT_FALSE(cameras.freeCameraNote->isVisibleTo(&cameras)) << "the note shows before a camera is chosen";
+
+    QTest::mouseClick(cameras.list->viewport(), Qt::LeftButton, {},
+                      cameras.list->visualItemRect(free.front()).center());
+    ASSERT_TRUE(free.front()->isSelected());
+    EXPECT_FALSE(wizard.nextButton->isEnabled());
+    EXPECT_TRUE(cameras.freeCameraNote->isVisibleTo(&cameras)) << "nothing says why Next stays off";
+    EXPECT_THAT(cameras.freeCameraNote->text().toStdString(), testing::HasSubstr("Add camera"));
+
+    // A camera that can be animated takes the note away again.
+    cameras.newCamera();
+    EXPECT_TRUE(wizard.nextButton->isEnabled());
+    EXPECT_FALSE(cameras.freeCameraNote->isVisibleTo(&cameras));
+}
+
 TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>添加相机</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>自由相机无法制作动画：请选择一个已存储的相机，或用“添加相机”添加一个，它从视图当前的位置开始。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6393,6 +6397,22 @@ Please reinstall Lumetra to correct this issue.</source>
     <message>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>找不到环境图像 %1：改用同名的 %2。</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>找不到标签图片 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>找不到标签图片 %1：改用同名的 %2。</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>找不到凹凸贴图 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>找不到凹凸贴图 %1：改用同名的 %2。</translation>
     </message>
 </context>
 <context>

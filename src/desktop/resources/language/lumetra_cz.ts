@@ -865,6 +865,10 @@ Zadejte prosím jiný název.</translation>
         <source>Add camera</source>
         <translation>Přidat kameru</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>Volnou kameru nelze animovat: vyberte uloženou kameru, nebo přidejte novou tlačítkem Přidat kameru; začne tam, kde právě stojí pohled.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6397,6 +6401,22 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
     <message>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Obrázek prostředí %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Obrázek štítku %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Obrázek štítku %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Mapu hrbolatosti %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Mapu hrbolatosti %1 nelze najít: místo ní se použije %2 se stejným názvem.</translation>
     </message>
 </context>
 <context>

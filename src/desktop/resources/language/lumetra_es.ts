@@ -865,6 +865,10 @@ Indique otro nombre.</translation>
         <source>Add camera</source>
         <translation>Añadir cámara</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La cámara libre no se puede animar: elija una cámara guardada o añada una con «Añadir cámara», que empieza donde está la vista.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6395,6 +6399,22 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
     <message>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>No se encontró la imagen del entorno %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>No se encontró la imagen de la etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró la imagen de la etiqueta %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>No se encontró el mapa de relieve %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró el mapa de relieve %1: se usa en su lugar %2, del mismo nombre.</translation>
     </message>
 </context>
 <context>

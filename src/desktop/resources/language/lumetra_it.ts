@@ -865,6 +865,10 @@ Specificare un altro nome.</translation>
         <source>Add camera</source>
         <translation>Aggiungi fotocamera</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La fotocamera libera non può essere animata: scegli una fotocamera salvata, oppure aggiungine una con «Aggiungi fotocamera», che parte da dove si trova la vista.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6395,6 +6399,22 @@ Reinstallare Lumetra per risolvere il problema.</translation>
     <message>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Impossibile trovare l’immagine dell’ambiente %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Impossibile trovare l’immagine dell’etichetta %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare l’immagine dell’etichetta %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Impossibile trovare la mappa di rilievo %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare la mappa di rilievo %1: al suo posto si usa %2, con lo stesso nome.</translation>
     </message>
 </context>
 <context>
