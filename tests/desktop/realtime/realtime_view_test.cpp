@@ -96,6 +96,25 @@ TEST_F(RealtimeView, KeepsItsShapeInTheMiddleOfTheWindow)
     }
 }
 
+// Once the picture of an empty scene is clean, the window has nothing to do: its process then keeps no processor busy.
+TEST_F(RealtimeView, AnEmptySceneInAWideViewLeavesTheProcessorIdleOnceItsPictureIsThere)
+{
+    const auto processor_seconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) + 1e-9 * double(time.tv_nsec);
+    };
+    show({.contents = ""});
+    widget->resize(1600, 900);
+    const int before = app->frameCounter;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->frameCounter > before + 1; }, 20'000));
+    QTest::qWait(1000);
+    const double start = processor_seconds();
+    QTest::qWait(2000);
+    EXPECT_LT(processor_seconds() - start, 0.2);
+    EXPECT_TRUE(app.render.api->is_paused());
+}
+
 TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
 {
     show();
@@ -1571,13 +1590,17 @@ protected:
 
     QOpenGLWidget& surface() const { return *static_cast<QOpenGLWidget*>(view->viewport()); }
 
-    /// What the view shows, once it has refined for a while.
+    /// What the view shows, once it has refined for a while, or has come to rest with nothing left to refine. A
+    /// resting view offers its last frame once: the poll after the one that found it resting has taken that.
     QImage shown()
     {
         app.view(32);
         app.api().restart_render();
-        for (const int enough = app->frameCounter + 6; app->frameCounter < enough; QTest::qWait(20))
+        for (int enough = app->frameCounter + 6, resting = 0; app->frameCounter < enough && resting < 2;
+             QTest::qWait(20)) {
+            resting = app.api().is_paused() ? resting + 1 : 0;
             app->restartFramePolling(5, true);
+        }
         surface().repaint();
         return surface().screen()->grabWindow(widget->winId()).toImage();
     }

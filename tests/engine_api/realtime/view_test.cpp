@@ -189,15 +189,31 @@ TEST_F(View, OnlyTheRegionIsRendered)
     }
 }
 
-TEST_F(View, AnEmptySceneComesToRestUntilTheNextCommand)
+// A picture that further passes would not change rests at once, in either mode, and the view then costs no processor
+// time; one that still changes goes on.
+TEST_F(View, APictureThatPassesNoLongerChangeComesToRestAndUsesNoProcessorUntilTheNextCommand)
 {
-    ASSERT_TRUE(session.start({.width = 32, .height = 32, .contents = ""}));
-    ASSERT_TRUE(eventually([&] {
-        session->new_frame(true);
-        return session->is_paused();
-    }));
-    EXPECT_GE(session.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer, 257);
-    EXPECT_TRUE(session.view_after(1));
+    const auto processor_seconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) + 1e-9 * double(time.tv_nsec);
+    };
+    for (const char* settings : {"", R"("fast_updates" off,)"}) {
+        TestSession empty;
+        ASSERT_TRUE(empty.start({.width = 1600, .height = 1000, .settings = settings, .contents = ""}));
+        ASSERT_TRUE(eventually([&] { return bool(empty->new_frame(false)); }));
+        zev_sleep(500);
+        const double before = processor_seconds();
+        zev_sleep(2000);
+        EXPECT_LT(processor_seconds() - before, 0.1) << settings;
+        EXPECT_TRUE(empty->is_paused()) << settings;
+        EXPECT_LE(empty.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer, 2) << settings;
+        EXPECT_TRUE(empty.view_after(1));
+    }
+
+    ASSERT_TRUE(session.start(noisy_scene(R"("fast_updates" off,)")));
+    ASSERT_TRUE(eventually([&] { return session.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer > 20; }));
+    EXPECT_FALSE(session->is_paused());
 }
 
 TEST_F(View, AnIdleViewComesToRestAndCanBeResumed)
