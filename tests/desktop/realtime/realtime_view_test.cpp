@@ -115,6 +115,24 @@ TEST_F(RealtimeView, AnEmptySceneInAWideViewLeavesTheProcessorIdleOnceItsPicture
     EXPECT_TRUE(app.render.api->is_paused());
 }
 
+// Shift+P on a view that rests by itself holds it: a change then waits for the view to be resumed.
+TEST_F(RealtimeView, APauseHoldsAViewThatRestsByItself)
+{
+    show({.contents = ""});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.api().is_paused(); }, 20'000));
+    app.render.setPaused(true);
+    wheel(120);
+    app.api();
+    // The frame that the view offered as it came to rest, if not taken yet.
+    app->restartFramePolling(5, true);
+    const int before = app->frameCounter;
+    QTest::qWait(1000);
+    EXPECT_EQ(app->frameCounter, before) << "the view rendered while paused";
+
+    app.render.setPaused(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->frameCounter > before; }, 20'000));
+}
+
 TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
 {
     show();
