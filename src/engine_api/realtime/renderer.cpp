@@ -201,10 +201,11 @@ void zevRT_renderer::apply_commands()
 
     decide_on_resting(has_edits);
     zevRT_count_down_image_release(state_);
-    if (!has_edits && (state_.auto_paused || state_.commands.is_empty()))
-        return;
-    if (const zevScoped_ray ray(state_.scene, 0, zevRAY_PRIMARY); ray)
-        zevRT_execute_commands(state_, *ray);
+    if (has_edits || (!state_.auto_paused && !state_.commands.is_empty())) {
+        if (const zevScoped_ray ray(state_.scene, 0, zevRAY_PRIMARY); ray)
+            zevRT_execute_commands(state_, *ray);
+    }
+    frames_.applied(pass_.number > 0);
 }
 
 void zevRT_renderer::decide_on_resting(bool has_edits)

@@ -113,6 +113,31 @@ TEST_F(View, AFrameIsOfferedUntilConsumedAndOutlivesAResize)
     EXPECT_THAT(std::span(frame.pixel(0, 0), 3), testing::Each(255));
 }
 
+// A view asked for the size it has keeps its picture, so the frame on offer stays on offer: a view at rest sends no
+// other. One given a new size offers a frame of that size only.
+TEST_F(View, AResizeToItsOwnSizeLeavesTheFrameOnOffer)
+{
+    ASSERT_TRUE(session.start());
+    session.view_after();
+    session->set_paused(true, true);
+    const zevRT_float_frame offered = session->new_frame_buffer(false);
+    ASSERT_TRUE(offered);
+    const auto on_offer = [&] {
+        session->wait_for_commands();
+        session->wait_for_commands();
+        return session->new_frame_buffer(false);
+    };
+
+    session->set_resolution(offered.width, offered.height);
+    EXPECT_EQ(on_offer().pixels, offered.pixels);
+
+    session->set_resolution(offered.width + 10, offered.height);
+    EXPECT_FALSE(on_offer());
+    session->set_paused(false, false);
+    ASSERT_TRUE(eventually([&] { return bool(session->new_frame_buffer(false)); }));
+    EXPECT_EQ(session->new_frame_buffer(true).width, offered.width + 10);
+}
+
 TEST_F(View, ThePausedPictureFollowsTheDisplaySettings)
 {
     ASSERT_TRUE(session.start());
