@@ -1948,4 +1948,69 @@ TEST_P(RealtimePicture, APausedViewShowsNoBannerWhileABoxOfTheProgramWaitsForAnA
 
 INSTANTIATE_TEST_SUITE_P(OpenGL, RealtimePicture, testing::Bool());
 
+/// An empty scene, white all over, in a view that is not shown yet. These need a display of their own; the parameter
+/// tells whether the presenter is allowed.
+class RestingPicture : public RealtimeView, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+            GTEST_SKIP() << "Other windows could cover the picture";
+        settings.enableGpu = GetParam();
+        settings.showWelcomeWindow = false;
+        app->keepAspect = false;
+        ASSERT_TRUE(app.open({.width = viewSize.width(), .height = viewSize.height(), .contents = ""}));
+        app.render.resolutionRequested = true;
+        widget = std::make_unique<LumCentralWidget>(&app.context);
+        view = widget->findChild<QGraphicsView*>();
+        widget->resize(viewSize);
+    }
+
+    /// The share of the view, as the screen shows it, that is white, once the renderer rests and the polls that
+    /// follow have passed. Nothing here asks the view to paint again.
+    double whiteShown()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.api().is_paused(); }, 20'000));
+        QTest::qWait(1500);
+        const QImage picture = widget->screen()->grabWindow(widget->winId()).toImage();
+        int white = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                white += qGray(picture.pixel(x, y)) > 200;
+        }
+        return double(white) / (picture.width() * picture.height());
+    }
+
+    QByteArray file;
+};
+
+// A view at rest sends one frame more at most, whenever the view asks for it: when the view first paints, or after a
+// resize, which may also leave the renderer as it was. That picture shows all the same. Paused, the renderer sends
+// exactly the one frame that the view's choice of float or 8-bit frames asks for, as on a fresh start of a quick
+// machine, where the view of an empty scene has come to rest before it first paints.
+TEST_P(RestingPicture, ShowsWhateverTheOrderOfItsFirstPaintItsResizesAndThePause)
+{
+    app.render.setPaused(true);
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    EXPECT_GT(whiteShown(), 0.8) << "at the first paint";
+    EXPECT_EQ(app->glPresenterActive, GetParam());
+
+    app.render.resolutionRequested = false;
+    widget->resize(2 * viewSize);
+    EXPECT_GT(whiteShown(), 0.8) << "after a resize that leaves the renderer as it was";
+    EXPECT_TRUE(widget->grabImage(&file, {}, "PNG"));
+
+    // The old picture stands in, stretched, until one of the new size comes; no screenshot is made of it.
+    app.render.resolutionRequested = true;
+    widget->resize(viewSize + QSize(100, 20));
+    EXPECT_GT(whiteShown(), 0.8) << "after a resize that the renderer follows";
+    EXPECT_FALSE(widget->grabImage(&file, {}, "PNG"));
+    app.render.setPaused(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 20'000));
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize + QSize(100, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenGL, RestingPicture, testing::Bool());
+
 } // namespace
