@@ -76,7 +76,11 @@ private:
     void rest();
     void park();
     void render_pass();
-    void render_tiles(int thread, std::atomic<size_t>& next_tile);
+    /// The farthest that the thread's samples lay from their pixels' means.
+    float render_tiles(int thread, std::atomic<size_t>& next_tile);
+
+    /// Takes in the spread of a finished pass; at the end of a round it decides whether the picture has settled.
+    void settle(float pass_spread);
     void publish();
 
     zevRT_state& state_;
@@ -100,6 +104,11 @@ private:
     zevRT_film film_;
     std::vector<zevRT_rectangle> tiles_;
     bool loading_ = false;
+
+    /// The farthest spread of the samples of the running round, and whether the last whole round stayed within a
+    /// display level: then further passes change nothing that the view shows, and it rests.
+    float round_spread_ = 0;
+    bool settled_ = false;
 
     /// The film or its display has changed since the last frame.
     bool unpublished_ = false;
