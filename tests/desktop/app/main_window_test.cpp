@@ -1550,7 +1550,8 @@ TEST_F(MainWindow, ACutSceneOpenedFromTheMenuLeavesTheLogWindowOpenWhereItWas)
     auto* log = window->findChild<LumLogWindow*>();
     ASSERT_NE(log, nullptr);
     log->setGeometry(900, 200, 320, 500);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    // Where the window manager has put it: it may still fit a window too large for the screen's room.
+    ASSERT_TRUE(waitUntilSettled(*log));
     const QRect place = log->geometry();
 
     SceneText scene;
