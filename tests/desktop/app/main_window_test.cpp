@@ -81,6 +81,7 @@
 #include "libs/utility/zip.h"
 #include "support/active_window.h"
 #include "support/test_application.h"
+#include "support/window_settled.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -120,14 +121,19 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <gmock/gmock.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -1570,7 +1576,8 @@ TEST_F(MainWindow, ACutSceneOpenedFromTheMenuLeavesTheLogWindowOpenWhereItWas)
     auto* log = window->findChild<LumLogWindow*>();
     ASSERT_NE(log, nullptr);
     log->setGeometry(900, 200, 320, 500);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    // Where the window manager has put it: it may still fit a window too large for the screen's room.
+    ASSERT_TRUE(waitUntilSettled(*log));
     const QRect place = log->geometry();
 
     SceneText scene;
@@ -4614,8 +4621,11 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
         material "paint" { surface "zev_plastic" { "roughness" 0 } } })";
     window->resize(1000, 700);
     window->show();
+    // As a user opens a scene: in a window that the window manager has placed, whose answers change it no more.
+    ASSERT_TRUE(waitUntilSettled(*window));
     window->openScene(write("cap.zsn", scene.text()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("cap.zsn") && !app.render.isLoading(); }, 30'000));
+    ASSERT_TRUE(waitUntilSized(*window));
     const int paint = zev_material_find(*app.api().scene(), "paint", zevMaterial::InProject)->id;
     auto* project = window->findChild<LumProjectWindow*>();
     project->open(LumProjectWindow::Material);
@@ -5493,12 +5503,50 @@ TEST_F(MainWindow, EveryEditOfTheAnimationWindowButADeleteIsOneStepThatCtrlZTake
     EXPECT_TRUE(changed());
 }
 
+namespace {
+
+/// Has the window server make `window` `size` large and waits until the toolkit hears of it, as of a window manager's
+/// answer to an earlier request of the program: without a window manager the server does so at once.
+void reportSizeFromServer(const QWidget& window, QSize size)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11) << "the window server is not an X server";
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(x11->connection(), xcb_window_t(window.winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(x11->connection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == size; }, 10'000))
+        << "the window stays " << window.width() << "x" << window.height();
+}
+
+bool windowManagerRuns()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    constexpr std::string_view name = "_NET_SUPPORTING_WM_CHECK";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.data()), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_NONE)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    return property && xcb_get_property_value_length(property.get()) > 0;
+}
+
+} // namespace
+
 TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSomethingElseChangedIt)
 {
     const std::string scene = squareScene("paint", R"("zev_plastic" { "roughness" 0.2 })");
     window->resize(1000, 700);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    ASSERT_TRUE(waitUntilSettled(*window));
     const auto open = [&](const char* name) {
         window->openScene(write(name, scene));
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path(name) && !app.render.isLoading(); }, 30'000))
@@ -5508,9 +5556,13 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
         app->sceneModel->applyCommands();
         return app.api().scene_modified(false, false);
     };
-    // What the user did, as it comes back from the Edit menu's Undo entry.
+    QSize resizedTo;
+    // What the user did, as it comes back from the Edit menu's Undo entry. A user's resize reaches the program once
+    // the window manager has made it; the program's own request is over only then too.
     const auto resize = [&] {
         window->resize(window->size() - QSize(40, 30));
+        EXPECT_TRUE(waitUntilSized(*window));
+        resizedTo = window->size();
         EXPECT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
     };
     const auto brighter = [&] {
@@ -5541,7 +5593,7 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
         open(("scene" + std::to_string(++opened) + ".zsn").c_str());
         EXPECT_THAT(shell.shown, ElementsAre()) << "the scene before had nothing to save";
         awaitPicture();
-        QTest::qWait(300);
+        ASSERT_TRUE(waitUntilSized(*window));
         ASSERT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString() << " just after the open";
         for (const auto& edit : edits)
             edit();
@@ -5551,6 +5603,13 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
             besides();
         for (size_t step = 0; step < edits.size(); ++step)
             inTheView(Qt::Key_Z, Qt::ControlModifier);
+        // A window manager under load tells of the user's resize only after the undo asked for the size before, and
+        // then of that size; without one, the test tells so through the window server.
+        if (resizedTo.isValid() && !windowManagerRuns()) {
+            const QSize undone = window->size();
+            reportSizeFromServer(*window, std::exchange(resizedTo, {}));
+            reportSizeFromServer(*window, undone);
+        }
         // A window manager under load answers the undo's resize late, when the view already has its size again.
         auto* central = window->findChild<LumCentralWidget*>();
         QResizeEvent late(central->size(), central->size());
