@@ -2066,8 +2066,10 @@ TEST_F(MainWindow, EveryShiftMShowsTheNextModelSetAlsoTheFirstAfterTheSceneIsOpe
 
 TEST_F(MainWindow, ShiftPPausesAtTheFirstPressAndEveryOpenedOrNewSceneStartsRefining)
 {
+    // A view whose picture no longer changes rests by itself; the user's pause is the window's flag, and the
+    // renderer's with it.
     const auto state = [this] { return std::pair(app.render.paused, app.api().is_paused()); };
-    ASSERT_EQ(state(), std::pair(false, false)) << "the view does not refine at the start";
+    ASSERT_FALSE(app.render.paused) << "the view is paused at the start";
     press({"Shift+P"});
     ASSERT_EQ(state(), std::pair(true, true)) << "the first press did not pause the view";
 
@@ -2078,12 +2080,12 @@ TEST_F(MainWindow, ShiftPPausesAtTheFirstPressAndEveryOpenedOrNewSceneStartsRefi
     for (const auto& open : opens) {
         open();
         awaitPicture();
-        EXPECT_EQ(state(), std::pair(false, false)) << "the new scene's view is not refining, or not said to be";
+        EXPECT_FALSE(app.render.paused) << "the new scene's view is said to be paused";
         press({"Shift+P"});
         EXPECT_EQ(state(), std::pair(true, true)) << "the first press after opening did not pause the view";
     }
     press({"Shift+P"});
-    EXPECT_EQ(state(), std::pair(false, false));
+    EXPECT_FALSE(app.render.paused);
 }
 
 TEST_F(MainWindow, ScreenshotsHaveTheSizeOfTheViewWhichUndoRestores)

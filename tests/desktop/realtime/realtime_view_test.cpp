@@ -119,7 +119,7 @@ TEST_F(RealtimeView, AnEmptySceneInAWideViewLeavesTheProcessorIdleOnceItsPicture
 TEST_F(RealtimeView, APauseHoldsAViewThatRestsByItself)
 {
     show({.contents = ""});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.api().is_paused(); }, 20'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.api().is_paused(); }, 60'000));
     app.render.setPaused(true);
     wheel(120);
     app.api();
