@@ -109,22 +109,27 @@ TEST_F(Parser, RecoversInsideBlocks)
 TEST_F(Parser, FailsWhenPartOfTheFileIsNotRead)
 {
     const std::vector<float> values(10);
-    for (const auto& [text, message] : std::initializer_list<Case>{
-             {"group g { object o { }", "unexpected end of file"},
-             {"camera", "unexpected end of file"},
-             {"camera a } camera b camera c", "Unknown option"},
-             {"version 7 camera a", "Unsupported version 7"},
-             {"load m { a [ " + block_of('f', values, 20), "It is truncated"},
-             {"load m {\n a [ " + block_of('f', values, 20), "scene.zsn\" at line 2: unexpected end of file"},
-             {"load m { a [ " + block_of('f', values, INT32_MAX / 8) + " ] }", "It is truncated"},
-             {"load m { a [ " + block_of('f', values, -1) + " ] }", "has -1 values"},
-             {"#print " + std::string(100000, '('), "memory exhausted"},
+    // A file cut short is told where it ends and no more; any other failure also that the file could not be parsed.
+    struct Case {
+        std::string text, message;
+        bool cut;
+    };
+    for (const auto& [text, message, cut] : std::initializer_list<Case>{
+             {"group g { object o { }", "unexpected end of file", true},
+             {"camera", "unexpected end of file", true},
+             {"camera a } camera b camera c", "Unknown option", false},
+             {"version 7 camera a", "Unsupported version 7", false},
+             {"load m { a [ " + block_of('f', values, 20), "It is truncated", true},
+             {"load m {\n a [ " + block_of('f', values, 20), "scene.zsn\" at line 2: unexpected end of file", true},
+             {"load m { a [ " + block_of('f', values, INT32_MAX / 8) + " ] }", "It is truncated", true},
+             {"load m { a [ " + block_of('f', values, -1) + " ] }", "has -1 values", false},
+             {"#print " + std::string(100000, '('), "memory exhausted", false},
          }) {
         messages.clear();
         EXPECT_THAT(understood(text), testing::Not(HasSubstr("[")));
         EXPECT_FALSE(parsed) << text;
         EXPECT_TRUE(messages.saw(message)) << message;
-        EXPECT_TRUE(messages.saw("failed"));
+        EXPECT_EQ(messages.saw("scene.zsn\" failed"), !cut) << message;
     }
 
     // The warning and the error about values cut short name the same line: the one where the values begin.
@@ -153,7 +158,9 @@ TEST_F(Parser, NamesTheLinesOfTheFileAfterBinaryBlocksWhoseBytesHoldLineEnds)
     messages.clear();
     understood(cut);
     const std::string cut_line = line_of(cut, cut.rfind("\x01\x02\x03"));
-    EXPECT_TRUE(messages.saw("scene.zsn\" at line " + cut_line + ": unexpected end of file")) << cut_line;
+    EXPECT_THAT(messages.texts(MessageRecorder::Kind::Critical),
+                ElementsAre(HasSubstr("It is truncated"),
+                            HasSubstr("scene.zsn\" at line " + cut_line + ": unexpected end of file")));
     EXPECT_THAT(messages.problems(), testing::Contains(HasSubstr(":" + cut_line + ": Input file is truncated")));
 
     const std::string wrong = blocks + " }\n}\n";
@@ -185,7 +192,9 @@ TEST_F(Parser, ASavedSceneCutWithinALineIsReportedAsCutNotAsWrongOrEmpty)
         understood(text);
         EXPECT_EQ(parsed, line == 0) << text;
         if (line > 0) {
-            EXPECT_TRUE(messages.saw("scene.zsn\" at line " + std::to_string(line) + ": unexpected end of file"))
+            EXPECT_THAT(
+                messages.texts(MessageRecorder::Kind::Critical),
+                ElementsAre(HasSubstr("scene.zsn\" at line " + std::to_string(line) + ": unexpected end of file")))
                 << text;
         }
     }

@@ -213,6 +213,72 @@ TEST(CommandLineRender, EndsWithAClearErrorOnACutOrDamagedScene)
     }
 }
 
+TEST(CommandLineRender, BothProgramsSayACutSceneOnceWithTheLineWhereItEnds)
+{
+    TemporaryFolder folder;
+    const std::string whole = sceneText();
+    const std::string header = whole.substr(0, whole.find('\n') + 1);
+    const std::string material = whole.substr(0, whole.find("surface \"zev_diffuse\"") + 12);
+    const float corners[] = {-1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 0};
+    const int32_t count = std::size(corners);
+    std::string block = header + "object \"o\" { geometry \"triangles\" { \"vertices\" [ \x01\x02\x03"
+                                 "c";
+    block.append(reinterpret_cast<const char*>(&count), sizeof count);
+    block.append(reinterpret_cast<const char*>(corners), sizeof corners / 2);
+
+    // Each cut, and the lines that the reader prints about it before the program says that it could not read the file.
+    const std::string place = "Error reading file \"s\\.zsn\" at line [0-9]+: unexpected end of file";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {header + "icon bX" + std::string(40001, 'a'), {place}},
+        {block,
+         {"Fatal error reading \"s\\.zsn\"\\. It is truncated\\.",
+          "Warning: s\\.zsn:2: Input file is truncated \\(reading 24 bytes of binary data\\)", place}},
+        {material, {place}},
+        {material.substr(0, material.rfind('\n') + 1), {place}},
+        {"", {}},
+    };
+    const std::pair<const char*, QStringList> programs[] = {
+        {"lumetra_render", {"-input", "s.zsn", "-output", "o.png", "-rendertime", "1"}},
+        {"lumetra4", {"-render", "s.zsn"}},
+    };
+    for (const auto& [text, reader] : cases) {
+        folder.write("s.zsn", text);
+        for (const auto& [program, arguments] : programs) {
+            SCOPED_TRACE(std::string(program) + " of a scene cut at byte " + std::to_string(text.size()));
+            QProcess run;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(display);
+            environment.insert("LUMETRA4", QString::fromStdString(folder / "root"));
+            run.setProcessEnvironment(environment);
+            run.setWorkingDirectory(QString::fromStdString(folder.path()));
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            run.start(QString(LUMETRA_BIN_DIR "/") + program, arguments);
+            ASSERT_TRUE(run.waitForFinished(120'000));
+            EXPECT_EQ(run.exitCode(), 255);
+
+            // The program's own line follows what the reader said, and nothing else names the file.
+            std::vector<testing::Matcher<std::string>> expected;
+            for (const std::string& line : reader)
+                expected.push_back(testing::MatchesRegex(line));
+            if (std::string(program) == "lumetra_render") {
+                expected.push_back(text.empty() ? testing::MatchesRegex("Failed reading input file: \"s\\.zsn\": "
+                                                                        "the file is too short to be a scene")
+                                                : testing::MatchesRegex("Failed reading input file: \"s\\.zsn\""));
+            } else {
+                if (text.empty())
+                    expected.push_back(testing::MatchesRegex("Error: Failed reading input file \"s\\.zsn\""));
+                expected.push_back(testing::MatchesRegex("Failed reading input file \"s\\.zsn\"\\. Please contact .*"));
+            }
+            std::vector<std::string> told;
+            for (const QString& line : QString(run.readAll()).split('\n'))
+                if (line.contains("s.zsn"))
+                    told.push_back(line.toStdString());
+            EXPECT_THAT(told, testing::ElementsAreArray(expected));
+        }
+    }
+}
+
 TEST(CommandLineRender, AFullDiskLeavesTheEarlierPicture)
 {
     TemporaryFolder folder;

@@ -79,7 +79,7 @@ void Parser::report_syntax_error()
 {
     if ((has_token_ && token_.kind == Token::End) || scanner_.at_cut_end()) {
         report("unexpected end of file");
-        throw Halt::Failed;
+        throw Halt::Cut;
     }
     if (tokens_since_error_ >= tokens_between_errors)
         report("syntax error");

@@ -397,7 +397,7 @@ void Scanner::halt_at_cut(int line)
 {
     zev_critical("Error reading file \"%s\" at line %d: unexpected end of file\n", file_name().c_str(),
                  line > 0 ? line : this->line());
-    throw Halt::Failed;
+    throw Halt::Cut;
 }
 
 bool Scanner::scan_quoted(Token& token)

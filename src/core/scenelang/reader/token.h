@@ -71,7 +71,8 @@ struct Token {
     BinaryArray block;
 };
 
-/// Thrown to end a parse; the reason has been reported.
-enum class Halt { Failed, Stopped, RenderingStopped };
+/// Thrown to end a parse; the reason has been reported. A file cut short is `Cut`: the message that says where it
+/// ends is all that is said of it, where other failures are followed by one that the file could not be parsed.
+enum class Halt { Failed, Cut, Stopped, RenderingStopped };
 
 } // namespace scenelang
