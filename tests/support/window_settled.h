@@ -15,3 +15,12 @@ inline bool waitUntilSettled(const QWidget& window, int timeoutMs = 20'000)
         [&] { return window.isVisible() && lumFramed(window) && lumInsideOnScreen(window) == window.geometry(); },
         timeoutMs);
 }
+
+/// Waits until the window server has `window`, shown, as large as the toolkit says: the window manager has answered
+/// the program's last resize, whose size the toolkit takes at once. A window manager may keep a window much smaller
+/// than its title bar from lying in its frame as it means to (`waitUntilSettled`), but gives it the size asked. False
+/// where that does not come in time.
+inline bool waitUntilSized(const QWidget& window, int timeoutMs = 20'000)
+{
+    return QTest::qWaitFor([&] { return window.isVisible() && lumSizeOnServer(window) == window.size(); }, timeoutMs);
+}

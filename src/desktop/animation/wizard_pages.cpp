@@ -210,7 +210,10 @@ void LumAnimationModelWidget::itemSelectionChanged()
 // Cameras
 
 LumAnimationCameraWidget::LumAnimationCameraWidget(LumAnimationWizardState* state)
-    : list(new QListWidget), state_(*state)
+    : list(new QListWidget),
+      freeCameraNote(wrappedLabel(tr("The free camera cannot be animated: choose a stored camera, or add one with "
+                                     "Add camera, which starts where the view stands."))),
+      state_(*state)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(wrappedLabel(tr("Select the camera that you want to animate")));
@@ -221,6 +224,8 @@ LumAnimationCameraWidget::LumAnimationCameraWidget(LumAnimationWizardState* stat
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumHeight(200);
     layout->addWidget(list);
+    freeCameraNote->setVisible(false);
+    layout->addWidget(freeCameraNote);
     layout->addStretch();
     connect(add, &QPushButton::clicked, this, &LumAnimationCameraWidget::newCamera);
     connect(list, &QListWidget::itemSelectionChanged, this, &LumAnimationCameraWidget::itemSelectionChanged);
@@ -259,7 +264,9 @@ void LumAnimationCameraWidget::itemSelectionChanged()
 {
     QListWidgetItem* current = list->selectedItems().value(0);
     LumSceneModel& model = *state_.context->sceneModel;
-    if (!current || nodeOf(current->data(nodeRole)) == model.freeCameraNode()) {
+    const bool free = current && nodeOf(current->data(nodeRole)) == model.freeCameraNode();
+    freeCameraNote->setVisible(free);
+    if (!current || free) {
         state_.target = nullptr;
     } else {
         state_.target = nodeOf(current->data(nodeRole));

@@ -70,6 +70,8 @@ public:
     explicit LumAnimationCameraWidget(LumAnimationWizardState* state);
 
     QListWidget* list;
+    /// Says, while the free camera is chosen, that it cannot be animated and how to get a camera that can.
+    QLabel* freeCameraNote;
 
 public slots:
     void itemSelectionChanged();

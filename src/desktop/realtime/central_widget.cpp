@@ -6,6 +6,7 @@
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/app/scene_model/undo.h"
 #include "desktop/realtime/view/realtime_scene.h"
+#include "desktop/widgets/window_stacking.h"
 #include "libs/utility/shell.h"
 
 #include <QDropEvent>
@@ -160,6 +161,29 @@ void LumCentralWidget::setViewSizeHint(QSize size)
     updateGeometry();
 }
 
+void LumCentralWidget::awaitWindowSize(QSize before, QSize asked)
+{
+    request_ = WindowRequest{before, asked};
+    requestedAt_.start();
+}
+
+bool LumCentralWidget::answersRequest(QSize told)
+{
+    constexpr int longestAnswerMs = 3000;
+    if (!request_ || requestedAt_.elapsed() >= longestAnswerMs) {
+        request_.reset();
+        return false;
+    }
+    // The size from before, told again while the window server still has the window so, is an answer to an earlier
+    // request; the size asked is the answer to this one, after which the window's sizes are the user's again, as is
+    // any other.
+    if (told == request_->before && lumSizeOnServer(*window()) != request_->asked)
+        return true;
+    const bool asked = told == request_->asked;
+    request_.reset();
+    return asked;
+}
+
 bool LumCentralWidget::grabImage(QByteArray* out, const QSize& size, const char* format)
 {
     return scene_->image().grabImage(out, size, format);
@@ -186,8 +210,9 @@ void LumCentralWidget::resizeEvent(QResizeEvent*)
     view_->setGeometry({QPoint((width() - viewSize.width()) / 2, (height() - viewSize.height()) / 2), viewSize});
 
     // The view that the window's layout resizes leaves the scene as it was: while the window keeps its size (a
-    // toolbar or a dock shown or hidden), fills the screen (maximized, full screen, presentation) or comes back to
-    // its size from before. Only the user's resize of the window is a change to save.
+    // toolbar or a dock shown or hidden), fills the screen (maximized, full screen, presentation), comes back to its
+    // size from before or answers the program's request for a size. Only the user's resize of the window is a change
+    // to save.
     QWidget& window = *this->window();
     if (!watchesWindow_) {
         window.installEventFilter(this);
@@ -195,15 +220,17 @@ void LumCentralWidget::resizeEvent(QResizeEvent*)
     }
     const bool fills = window.windowState() & fillingStates;
     const bool restored = !fills && window.size() == normalWindowSize_;
-    const bool byLayout = fills || restored || window.size() == windowSize_;
+    const bool answering = answersRequest(window.size());
+    const bool byLayout = fills || restored || answering || window.size() == windowSize_;
     windowSize_ = window.size();
     if (restored)
         normalWindowSize_ = {};
     const bool keepsScene = byLayout && viewSize != resolution && !resolution.isEmpty() && sceneUnchanged();
 
     // The size before is recorded before the renderer is given the new one, as every edit is. A resize that leaves
-    // the view as large as it was, such as the window manager's late answer to an undo's resize, is no step.
-    if (!resolution.isEmpty() && viewSize != resolution)
+    // the view as large as it was, such as the window manager's late answer to an undo's resize, is no step, and
+    // neither is one that the window manager's answers to the program's request bring.
+    if (!resolution.isEmpty() && viewSize != resolution && !answering)
         context_.undo->push(LumUndo::ResolutionChange)->size = resolution;
     scene_->setViewSize(viewSize);
     if (keepsScene)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
+
+#include <optional>
 
 class LumContext;
 class LumRealtimeScene;
@@ -18,6 +21,11 @@ public:
     /// The size that the window's layout is to ask for the view until the next `setViewSize`, which leaves the view
     /// and its picture as they are.
     void setViewSizeHint(QSize size);
+    /// The program has just asked the window system to make the window `asked` large instead of `before`, and the
+    /// toolkit has taken the new size at once. A window manager answers late, and under load may first tell the
+    /// size from before again: until the window server has the size asked, for a few seconds at most, the view's
+    /// resizes that such late answers bring are no change of the user's.
+    void awaitWindowSize(QSize before, QSize asked);
 
     /// Encodes the picture, without overlay and display profile, scaled to fit `size` unless that is negative.
     /// False while there is no picture.
@@ -55,6 +63,8 @@ private:
     bool isOverView(QDropEvent& event) const;
 
     bool sceneUnchanged() const;
+    /// Whether the window is `told` large by the window manager's answers to the program's last request.
+    bool answersRequest(QSize told);
 
     LumContext& context_;
     QGraphicsView* view_;
@@ -65,4 +75,10 @@ private:
     QSize windowSize_;
     QSize normalWindowSize_;
     bool watchesWindow_ = false;
+    /// The program's last request for the window's size, while its answers may still come, and since when.
+    struct WindowRequest {
+        QSize before, asked;
+    };
+    std::optional<WindowRequest> request_;
+    QElapsedTimer requestedAt_;
 };

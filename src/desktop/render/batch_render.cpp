@@ -22,6 +22,7 @@
 #include "desktop/render/frame_names.h"
 #include "desktop/render/movie_encoding.h"
 #include "desktop/render/vr_ftp.h"
+#include "desktop/render/vr_render.h"
 #include "engine_api/api.h"
 #include "engine_api/render/outputs.h"
 #include "libs/utility/product.h"
@@ -304,10 +305,16 @@ bool BatchJob::render()
     started_ = QDateTime::currentDateTime().addSecs(-1);
     if (!api_->start()) {
         zev_warning("Rendering was stopped\n");
-        removeVRFrames();
         // A movie stopped before its end is not made, and its frames were never asked for, unless the user chose to
-        // save the render as it stood.
-        if (!(api_->scene() && zev_save_requested(*api_->scene())))
+        // save the render as it stood; a set so stopped keeps its pictures.
+        const bool saved = api_->scene() && zev_save_requested(*api_->scene());
+        if (saved && !vrFrames_.isEmpty()) {
+            std::printf("%s\n", qUtf8Printable(lumKeepStoppedVRPictures(vr_, vrFrames_)));
+            std::fflush(stdout);
+            vrFrames_.clear();
+        }
+        removeVRFrames();
+        if (!saved)
             discardWork();
         return false;
     }

@@ -226,7 +226,43 @@ const QRegularExpression& lineEnd()
     return expression;
 }
 
+/// Lines of the encoder's report that only describe the run: its banner, the streams it reads and writes, its
+/// progress and its summary (the encoder indents the details under each of them), and its note on the bit rate
+/// argument that every movie gives it.
+bool describesTheRun(const QString& line)
+{
+    static const QRegularExpression description("^(\\s|ffmpeg version |Input #|Duration: |Output #|Stream mapping:|"
+                                                "Press \\[q\\]|video:|frame=|size=|.*-b is ambiguous)");
+    return description.match(line).hasMatch();
+}
+
 } // namespace
+
+void LumEncoderReason::read(const QString& line)
+{
+    if (line.trimmed().isEmpty() || describesTheRun(line))
+        return;
+    // A warning said for each frame comes once; the encoder names its parts by their addresses, which differ.
+    static const QRegularExpression address(" @ 0x[0-9a-f]+");
+    const QString said = QString(line).remove(address).trimmed();
+    lines_.removeAll(said);
+    lines_.append(said);
+    if (lines_.size() > kept)
+        lines_.removeFirst();
+}
+
+QString LumEncoderReason::under(const QString& sentence) const
+{
+    return lines_.isEmpty() ? sentence : sentence + "\n" + lines_.join('\n');
+}
+
+LumEncoderReason lumEncoderReason(const QString& report)
+{
+    LumEncoderReason reason;
+    for (const QString& line : report.split(lineEnd()))
+        reason.read(line);
+    return reason;
+}
 
 QString lumEncoderWriteFailure(const QString& report)
 {
@@ -308,6 +344,7 @@ void LumRenderMovieDialog::read(const QString& line)
 {
     if (writeFailure_.isEmpty())
         writeFailure_ = lumEncoderWriteFailure(line);
+    reason_.read(line);
     if (const QRegularExpressionMatch match = durationText().match(line); match.hasMatch())
         duration_ = secondsOf(match.captured(1));
     // The encoder reports the duration of a numbered sequence of pictures at a rate of its own, not at the movie's:
@@ -338,11 +375,11 @@ void LumRenderMovieDialog::onFinished(int exitCode, QProcess::ExitStatus exitSta
         return;
     }
     if (exitStatus == QProcess::NormalExit && exitCode == 0)
-        fail(QCoreApplication::translate("LumPreviewWindow", "The movie encoder failed:") + "\n" + writeFailure_);
+        fail(reason_.under(QCoreApplication::translate("LumPreviewWindow", "The movie encoder failed:")));
     else
-        fail(exitStatus == QProcess::CrashExit
-                 ? tr("Could not create the animation video file! The encoder crashed.")
-                 : tr("Could not create the animation video file! Error code %1").arg(exitCode));
+        fail(reason_.under(exitStatus == QProcess::CrashExit
+                               ? tr("Could not create the animation video file! The encoder crashed.")
+                               : tr("Could not create the animation video file! Error code %1").arg(exitCode)));
 }
 
 void LumRenderMovieDialog::onStartFailed(QProcess::ProcessError error)

@@ -77,6 +77,24 @@ void removeFileList(const QList<QFileInfo>& files, const QDir& folder);
 /// with status 0 when the disk fills, or a write fails otherwise, while it closes the movie, which is then cut short.
 QString lumEncoderWriteFailure(const QString& report);
 
+/// What the encoder said of why it failed: the last two lines of its report that are not its banner, its description of
+/// the streams or its progress, each once.
+class LumEncoderReason {
+public:
+    /// Takes in one line of the report, without its end.
+    void read(const QString& line);
+    /// A box's sentence with the lines kept under it, one a line; the sentence alone when the encoder said nothing of
+    /// the kind.
+    QString under(const QString& sentence) const;
+
+private:
+    static constexpr qsizetype kept = 2;
+    QStringList lines_;
+};
+
+/// The reason in the whole report of an encoder.
+LumEncoderReason lumEncoderReason(const QString& report);
+
 /// Runs the encoder and shows how far it is. Accepted when the movie was made; rejected when the encoder failed, could
 /// not start or crashed (each with a message), or the user cancelled.
 /// After the encoder has ended: puts the encoded movie in place when it succeeded, else removes it. True when the
@@ -121,4 +139,5 @@ private:
     bool ended_ = false;
     /// What the encoder said of a movie that it could not write whole.
     QString writeFailure_;
+    LumEncoderReason reason_;
 };

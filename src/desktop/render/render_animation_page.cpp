@@ -195,8 +195,7 @@ LumRenderAnimationWidget::LumRenderAnimationWidget(std::function<LumAnimationTim
     for (const auto& [text, type] : {std::pair("JPEG", 0), {"TIFF", 1}, {"EXR", 2}, {"TIFF 32 BIT", 3}, {"PNG", 5}})
         framesFormat_->addItem(tr(text), type);
     framesFormat_->setCurrentIndex(std::max(0, framesFormat_->findData(record.render_output_type)));
-    alpha_->setChecked(record.render_output_alpha);
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    lumShowAlphaOfFormat(alpha_, record);
 
     const auto fillGroup = [](QGroupBox* group, QLineEdit* name, QLineEdit* folder, QPushButton* button,
                               std::initializer_list<QWidget*> format) {
@@ -518,8 +517,7 @@ void LumRenderAnimationWidget::showEvent(QShowEvent* event)
     record.render_folder = framesFolder().toStdString();
     coverWholeTime(record, now);
     record.animation_rendering = true;
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
-    alpha_->setChecked(record.render_output_alpha);
+    lumShowAlphaOfFormat(alpha_, record);
     framesFormat_->setCurrentIndex(std::max(0, framesFormat_->findData(record.render_output_type)));
     framesName_->setText(framePattern());
     fpsUpdated(LumInput::FpsChanged);

@@ -104,8 +104,10 @@ bool takenRunningNumber(int number, LumOfferedNames offered, const QString& setN
     const QString named = QString::fromStdString(record.render_filename);
     if (offered.still) {
         const QString still = lumCountedFileName(named, number, lumOutputExtension(record.render_output_type));
-        // The record's folder is the frames' while an animation is chosen; the still's page names the renderings.
-        for (const QString& folder : {QString::fromStdString(record.render_folder), configuration.renderingsFolder})
+        // The record's folder is the frames' while an animation is chosen, and their names count frames, not outputs:
+        // car.7.jpg there is the eighth frame of a movie. The still's page names the renderings.
+        const QString stills = record.animation_rendering ? QString() : QString::fromStdString(record.render_folder);
+        for (const QString& folder : {stills, configuration.renderingsFolder})
             if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(still)))
                 return true;
         const QString movie = QString::fromStdString(record.video_filename);
@@ -1068,8 +1070,7 @@ void LumRenderDialog::tellMovieSaved(const QString& videoFolder)
 /// The user stopped the last render with "Save and stop", which writes what it has rendered so far.
 bool LumRenderDialog::savedByStop() const
 {
-    zevRT_api* api = context().renderContext->api;
-    return api && api->scene() && zev_save_requested(*api->scene());
+    return lumStoppedToSave();
 }
 
 bool LumRenderDialog::renderStill()

@@ -206,8 +206,7 @@ LumRenderImageWidget::LumRenderImageWidget()
     for (const auto& [text, type] : {std::pair("JPEG", 0), {"TIFF", 1}, {"EXR", 2}, {"TIFF 32 BIT", 3}, {"PNG", 5}})
         format_->addItem(tr(text), type);
     format_->setCurrentIndex(std::max(0, format_->findData(record.render_output_type)));
-    alpha_->setChecked(record.render_output_alpha);
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
+    lumShowAlphaOfFormat(alpha_, record);
 
     for (QLineEdit* edit : {width_, height_})
         edit->setValidator(new QIntValidator(1, lumLargestOutputSide, edit));
@@ -425,8 +424,7 @@ void LumRenderImageWidget::showEvent(QShowEvent* event)
     zevRT_output_settings& record = output();
     record.render_folder = folder_->folder().toStdString();
     record.animation_rendering = false;
-    alpha_->setEnabled(record.render_output_type != zevRT_OUTPUT_JPEG);
-    alpha_->setChecked(record.render_output_alpha);
+    lumShowAlphaOfFormat(alpha_, record);
     format_->setCurrentIndex(std::max(0, format_->findData(record.render_output_type)));
     update_resolution(LumInput::ResolutionChanged);
 }

@@ -1,7 +1,9 @@
 #include "desktop/render/vr_render.h"
 
+#include "core/scene/scene.h"
 #include "desktop/app/camera/camera_context.h"
 #include "desktop/app/context.h"
+#include "desktop/app/log/log_context.h"
 #include "desktop/app/render_session/render_context.h"
 #include "desktop/app/scene_model/scene_model.h"
 #include "desktop/render/vr_ftp.h"
@@ -59,7 +61,72 @@ void offerResults(LumVRSettings& vr, bool wroteWidget, QWidget* parent)
         ftp.deploy();
 }
 
+/// A set that a stop ended keeps the pictures rendered so far when the stop asked for that, and says where.
+void endStopped(const LumVRSettings& vr, const QString& frames)
+{
+    if (!lumStoppedToSave()) {
+        LumVRSettings::removeFolder(frames);
+        return;
+    }
+    LumContext& context = *LumContext::instance();
+    context.popupMessage = lumKeepStoppedVRPictures(vr, frames);
+    if (LumLogContext* log = context.logContext)
+        log->addMessage(context.popupMessage, LogEntry::Information);
+}
+
+/// Moves the files of one folder into another, made for them; false leaves those not moved where they were.
+bool moveFiles(const QString& from, const QString& to)
+{
+    if (QDir().rename(from, to))
+        return true;
+    // The frames of an animation's set lie in the temporary folder, which may be on another disk.
+    const QDir source(from);
+    if (!QDir().mkdir(to))
+        return false;
+    bool moved = true;
+    for (const QString& file : source.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (QFile::copy(source.filePath(file), QDir(to).filePath(file)))
+            QFile::remove(source.filePath(file));
+        else
+            moved = false;
+    }
+    QDir().rmdir(from);
+    return moved;
+}
+
 } // namespace
+
+bool lumStoppedToSave()
+{
+    zevRT_api* api = LumContext::instance()->renderContext->api;
+    return api && api->scene() && zev_save_requested(*api->scene());
+}
+
+QString lumKeepStoppedVRPictures(const LumVRSettings& vr, const QString& frames)
+{
+    const int pictures = int(QDir(frames).entryList(QDir::Files | QDir::NoDotAndDotDot).size());
+    if (pictures == 0) {
+        LumVRSettings::removeFolder(frames);
+        return QObject::tr("The LumetraVR set was stopped before its first picture: no picture was kept.");
+    }
+    QString kept = frames;
+    const QDir folder(vr.folder);
+    for (int n = 1; n < 100; ++n) {
+        const QString name =
+            n == 1 ? QString("%1 (stopped)").arg(vr.name) : QString("%1 (stopped %2)").arg(vr.name).arg(n);
+        if (QFileInfo::exists(folder.filePath(name)))
+            continue;
+        if (moveFiles(frames, folder.filePath(name)))
+            kept = folder.filePath(name);
+        break;
+    }
+    return QObject::tr(
+               "The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of "
+               "%2, are in %3.")
+        .arg(pictures)
+        .arg(vr.renderedFrames())
+        .arg(QDir::toNativeSeparators(kept));
+}
 
 bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
 {
@@ -80,7 +147,7 @@ bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent)
     model->removeVrAnimations();
     context.timelineContext->rewind();
     if (!rendered) {
-        LumVRSettings::removeFolder(frames);
+        endStopped(vr, frames);
         return false;
     }
 
@@ -118,7 +185,7 @@ bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent)
     const bool rendered = model->renderFrames(job);
     context.timelineContext->rewind();
     if (!rendered) {
-        LumVRSettings::removeFolder(frames);
+        endStopped(vr, frames);
         return false;
     }
     bool wroteWidget = false;

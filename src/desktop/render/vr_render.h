@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 struct LumVRSettings;
 
@@ -12,3 +13,12 @@ bool lumRenderVRStill(LumVRSettings& vr, QWidget* parent);
 /// from its frames, the last one first; the iBooks notice and the FTP deployment follow. The timeline and the scene are
 /// at 0 afterwards. False when no viewer was built.
 bool lumRenderVRAnimation(LumVRSettings& vr, QWidget* parent);
+
+/// After a set that the user ended with "Save and stop": the pictures rendered so far go from the frames folder into a
+/// folder of their own beside the set, named after it as stopped, and no viewer is made of them, since a viewer of
+/// part of the views would pass for the whole set. A set stopped before its first picture keeps no folder. What is
+/// to be told to the user.
+QString lumKeepStoppedVRPictures(const LumVRSettings& vr, const QString& frames);
+
+/// The user ended the last render with "Save and stop".
+bool lumStoppedToSave();

@@ -302,7 +302,7 @@ bool LumPreviewWindow::encode(int frameCount)
     } else if (const QString report = QString::fromLocal8Bit(process.readAll());
                process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(movie).size() ||
                !lumEncoderWriteFailure(report).isEmpty())
-        failure = tr("The movie encoder failed:") + "\n" + report.right(600);
+        failure = lumEncoderReason(report).under(tr("The movie encoder failed:"));
     for (int i = 0; i < frameCount; ++i)
         QFile::remove(frameFile(folder_, i));
     if (!failure.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "desktop/widgets/window_place.h"
 
+#include "desktop/widgets/window_stacking.h"
+
 #include <QApplication>
 #include <QDataStream>
 #include <QDialog>
@@ -262,6 +264,13 @@ bool lumRestorePlace(QWidget& window, const QByteArray& stored, const QRect& lef
 QRect lumFrameGeometry(const QWidget& window)
 {
     const QRect frame = window.frameGeometry(), inside = window.geometry();
+    // The toolkit's borders of a window framed anew may have stayed nothing while a frame lies round it on screen.
+    if (frame == inside) {
+        const QRect served = lumFrameOnScreen(window);
+        const QRect servedInside(lumInsideOnScreen(window).topLeft(), lumSizeOnServer(window));
+        if (served != servedInside && served.contains(servedInside))
+            return served;
+    }
     return frame.contains(inside) ? frame : inside;
 }
 

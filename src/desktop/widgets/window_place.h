@@ -51,7 +51,8 @@ QRect lumOntoArea(const QRect& frame, const QRect& area, const QSize& least);
 /// The frame of `window`, a window of its own, with the title bar and borders that the window manager gave it. The
 /// toolkit reads the frame from the window server once and keeps it; read while the window manager was still
 /// building it, it may come out smaller than the window itself, even as the window's own corner: then the window's
-/// inside stands for it.
+/// inside stands for it. Read while a window shown again was being framed anew, the toolkit's borders may stay
+/// nothing for good: then the frame that the window server has round the window is the one.
 QRect lumFrameGeometry(const QWidget& window);
 
 /// The main window that `window` belongs to, or else the application's main window in view; null where there is none.

@@ -52,6 +52,16 @@ xcb_connection_t* serverConnection()
 
 template <typename Reply>
 using OwnedReply = std::unique_ptr<Reply, FreeReply>;
+using GeometryReply = OwnedReply<xcb_get_geometry_reply_t>;
+using TranslateReply = OwnedReply<xcb_translate_coordinates_reply_t>;
+
+/// The server counts in the screen's pixels, the toolkit in its own units.
+QRect inToolkitUnits(const QWidget& window, const QRect& pixels)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    return QRect(qRound(pixels.x() / ratio), qRound(pixels.y() / ratio), qRound(pixels.width() / ratio),
+                 qRound(pixels.height() / ratio));
+}
 
 xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
 {
@@ -127,14 +137,38 @@ QRect lumInsideOnScreen(const QWidget& window)
     const TreeReply tree = queryTree(connection, own);
     if (!tree)
         return known;
-    using TranslateReply = std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply>;
     const TranslateReply corner(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, own, tree->root, 0, 0), nullptr));
     if (!corner)
         return known;
-    // The server counts in the screen's pixels, the toolkit in its own units.
-    const qreal ratio = window.devicePixelRatioF();
-    return QRect(QPoint(qRound(corner->dst_x / ratio), qRound(corner->dst_y / ratio)), known.size());
+    return QRect(inToolkitUnits(window, QRect(corner->dst_x, corner->dst_y, 0, 0)).topLeft(), known.size());
+}
+
+QSize lumSizeOnServer(const QWidget& window)
+{
+    xcb_connection_t* connection = serverConnection();
+    if (!connection || !window.isWindow() || !window.internalWinId())
+        return window.size();
+    const GeometryReply size(xcb_get_geometry_reply(
+        connection, xcb_get_geometry(connection, xcb_window_t(window.internalWinId())), nullptr));
+    return size ? inToolkitUnits(window, QRect(0, 0, size->width, size->height)).size() : window.size();
+}
+
+QRect lumFrameOnScreen(const QWidget& window)
+{
+    xcb_connection_t* connection = serverConnection();
+    if (!connection || !window.isWindow() || !window.internalWinId() || !window.isVisible())
+        return {};
+    xcb_window_t root = XCB_NONE;
+    const xcb_window_t top = topOf(connection, xcb_window_t(window.internalWinId()), root);
+    if (top == XCB_NONE)
+        return {};
+    // A child of the root window counts its place from the root's corner, and its border lies outside its size.
+    const GeometryReply frame(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, top), nullptr));
+    if (!frame)
+        return {};
+    const int border = frame->border_width;
+    return inToolkitUnits(window, QRect(frame->x, frame->y, frame->width + 2 * border, frame->height + 2 * border));
 }
 
 void lumAwaitLetGo(const QWidget& window, int longestMs)
@@ -173,8 +207,6 @@ bool lumFramed(const QWidget& window)
     const QList<uint32_t> borders = numbersOf(connection, own, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
     if (top == own || borders.size() != 4)
         return false;
-    using GeometryReply = OwnedReply<xcb_get_geometry_reply_t>;
-    using TranslateReply = OwnedReply<xcb_translate_coordinates_reply_t>;
     const GeometryReply frame(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, top), nullptr));
     const TranslateReply corner(
         xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, own, root, 0, 0), nullptr));

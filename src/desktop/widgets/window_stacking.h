@@ -11,12 +11,25 @@ class QWidget;
 /// not tell how it stacks windows, the answer is false. Each call asks the window server. GUI thread only.
 bool lumWhollyCovered(const QWidget& window, const QList<const QWidget*>& others);
 
-/// Where the inside of `window`, a window of its own, lies on the screen as the window server has it now. The toolkit
-/// learns a window's place from the server's reports and from the frame that a window manager puts round it, both of
-/// which come late and one at a time while a window just shown again is being framed: read then, its place may lack
-/// the frame, or lie at the screen's origin for a moment. The server's answer holds whether the window is framed yet
-/// or not. `window.geometry()` where the platform does not tell. Each call asks the window server. GUI thread only.
+/// Where the inside of `window`, a window of its own, lies on the screen as the window server has it now, at the size
+/// that the toolkit gives it. The toolkit learns a window's place from the server's reports and from the frame that a
+/// window manager puts round it, both of which come late and one at a time while a window just shown again is being
+/// framed: read then, its place may lack the frame, or lie at the screen's origin for a moment. The server's answer
+/// holds whether the window is framed yet or not. `window.geometry()` where the platform does not tell. Each call
+/// asks the window server. GUI thread only.
 QRect lumInsideOnScreen(const QWidget& window);
+
+/// How large the window server has `window`, a window of its own, now. The toolkit takes a size that the program
+/// asks for at once, and the window manager gives it later. `window.size()` where the platform does not tell. Each
+/// call asks the window server. GUI thread only.
+QSize lumSizeOnServer(const QWidget& window);
+
+/// The frame round `window`, a window of its own that is shown, as the window server has it now: the window that a
+/// window manager put round it, or the window itself where none did. The toolkit reads a window's borders from the
+/// server once and keeps them; read while a window shown again is being framed anew, they may stay nothing for good,
+/// and its frame then comes out as its inside, a title bar off. Empty for a hidden window and where the platform does
+/// not tell. Each call asks the window server. GUI thread only.
+QRect lumFrameOnScreen(const QWidget& window);
 
 /// Waits, up to `longestMs`, until no window manager holds `window`, a window of its own just hidden, in its frame,
 /// and the toolkit has heard that it is hidden: until then the window server counts a place given to it from the

@@ -46,9 +46,12 @@ void zevProgressive_photons::start_full()
     scene_.options.photon_trace_level = scene_.options.trace_level;
     prepare(int(10000 * quality), int(10000 * quality));
 
-    // The pass of a final render, which may take long: its window is heard while it runs.
+    // The pass of a final render, which may take long: its window is heard while it runs. A render stopped in it uses
+    // no map, so the photons stored so far are neither weighed nor indexed, which takes seconds for tens of millions.
     zevRT_thread_team team(std::max(1, scene_.options.threads));
-    run_pass(team, true);
+    if (!trace_pass(team, true))
+        return;
+    finish_pass();
     filling_->lookup_count = quality > 0.5f ? int(200 * std::sqrt(quality)) : 140;
     filling_->radius_factor = 80 / (quality + 10);
     filling_->min_photons = 8;
@@ -162,7 +165,7 @@ void zevProgressive_photons::finish_pass()
     pass_ready_ = true;
 }
 
-void zevProgressive_photons::run_pass(zevRT_thread_team& team, bool hears_outputs)
+bool zevProgressive_photons::trace_pass(zevRT_thread_team& team, bool hears_outputs)
 {
     team.run([&](int member) {
         zev_scene_thread_init(scene_, first_thread + member);
@@ -170,6 +173,12 @@ void zevProgressive_photons::run_pass(zevRT_thread_team& team, bool hears_output
         trace_share(member, first_thread + member, team.size(), checkpoint);
         zev_tls_free(scene_, first_thread + member);
     });
+    return !zev_stop_requested(scene_);
+}
+
+void zevProgressive_photons::run_pass(zevRT_thread_team& team, bool hears_outputs)
+{
+    trace_pass(team, hears_outputs);
     finish_pass();
 }
 

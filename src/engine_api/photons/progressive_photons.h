@@ -52,7 +52,10 @@ private:
     /// Finds the emitters and sizes the maps for passes of batches of this size.
     void prepare(int steps, int limit);
     void plan();
-    /// With `hears_outputs`, the caller's share of the pass also hears the render's outputs.
+    /// With `hears_outputs`, the caller's share of the pass also hears the render's outputs. False when a stop of the
+    /// render ended the pass.
+    bool trace_pass(zevRT_thread_team& team, bool hears_outputs);
+    /// Traces a pass and makes its map, however it ended.
     void run_pass(zevRT_thread_team& team, bool hears_outputs);
     void run_in_background();
 

@@ -65,12 +65,14 @@ bool zevRT_frame_exchange::publish(const zevRT_film& film, const zevGamma_table&
     bytes_ = {bytes, format.width, format.height, format.channels, format.eyes};
     table_ = table;
     is_new_ = true;
+    retracted_ = false;
     return true;
 }
 
 void zevRT_frame_exchange::withhold()
 {
     const std::scoped_lock lock(mutex_);
+    retracted_ = retracted_ || is_new_;
     is_new_ = false;
     withheld_ = true;
 }
@@ -79,6 +81,13 @@ void zevRT_frame_exchange::release()
 {
     const std::scoped_lock lock(mutex_);
     withheld_ = false;
+}
+
+void zevRT_frame_exchange::applied(bool picture_kept)
+{
+    const std::scoped_lock lock(mutex_);
+    if (!withheld_ && std::exchange(retracted_, false))
+        is_new_ = picture_kept;
 }
 
 template <class Channel>

@@ -18,6 +18,10 @@ public:
     void withhold();
     void release();
 
+    /// The changes are applied. A frame that `withhold` took back is on offer again when they left the picture as it
+    /// was, as the size that the view has already does: it still shows the view, which sends no other while it rests.
+    void applied(bool picture_kept);
+
     /// None when the latest has been consumed.
     zevRT_display_frame take_display_frame(bool consume);
     zevRT_float_frame take_float_frame(bool consume);
@@ -42,5 +46,6 @@ private:
     zevGamma_table table_;
     bool is_new_ = false;
     bool withheld_ = false;
+    bool retracted_ = false; ///< `withhold` took back a frame that nobody had taken
     std::atomic<int> frames_taken_ = 0;
 };

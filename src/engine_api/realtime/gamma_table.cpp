@@ -25,11 +25,11 @@ zevGamma_table::zevGamma_table(float brightness, float gamma, bool tint)
     levels_.back() = 255;
 }
 
-inline uint8_t zevGamma_table::to_byte(float value) const
+float zevGamma_table::level(float value) const
 {
     const float position = clamp_to(scale_ * value, steps);
     const int step = int(position);
-    return uint8_t(mix(levels_[step], levels_[step + 1], position - step));
+    return mix(levels_[step], levels_[step + 1], position - step);
 }
 
 void zevGamma_table::to_bytes(const zevColor& colour, uint8_t* rgb) const

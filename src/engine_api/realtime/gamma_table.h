@@ -17,10 +17,13 @@ public:
     /// Converts pixels of 3 channels, or of 4 with a linear alpha.
     void to_bytes(std::span<const float> pixels, int channels, uint8_t* bytes) const;
 
+    /// The display level of a linear value, from 0 to 255, before it is cut to a byte.
+    float level(float value) const;
+
 private:
     static constexpr int steps = 511;
 
-    uint8_t to_byte(float value) const;
+    uint8_t to_byte(float value) const { return uint8_t(level(value)); }
 
     float scale_;
     bool tint_;

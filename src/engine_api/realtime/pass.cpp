@@ -12,13 +12,14 @@ constexpr int period = zevRT_pass::interleave_period;
 constexpr int interleave_row[period] = {1, 2, 3, 0, 0, 3, 1, 2, 0, 3, 0, 3, 1, 2, 2, 1};
 constexpr int interleave_column[period] = {1, 2, 0, 3, 0, 3, 2, 1, 1, 2, 2, 1, 0, 3, 0, 3};
 constexpr int last_filling_pass = 4;
+constexpr float opaque_level = 255;
 
 /// Renders the picture of one eye within one tile.
 class TileRenderer {
 public:
-    TileRenderer(zevRay& ray, const zevRT_pass& pass, const zevRT_rectangle& tile, zevRT_film& film, int eye,
-                 const std::atomic<bool>& abort)
-        : ray_(ray), tile_(tile), film_(film), abort_(abort), eye_(eye), sample_(pass.sample()),
+    TileRenderer(zevRay& ray, const zevRT_pass& pass, const zevRT_rectangle& tile, zevRT_film& film,
+                 const zevGamma_table& display, int eye, const std::atomic<bool>& abort)
+        : ray_(ray), tile_(tile), film_(film), display_(display), abort_(abort), eye_(eye), sample_(pass.sample()),
           weight_(pass.replace ? 1 : 1.0f / sample_),
           eye_shift_(film.format.eyes > 1 ? (eye - 0.5f) * pass.eye_offset : 0)
     {
@@ -50,6 +51,8 @@ public:
         }
     }
 
+    float spread() const { return spread_; }
+
 private:
     bool is_aborted() const { return abort_.load(std::memory_order_relaxed) || zev_stop_requested(*ray_.scene); }
 
@@ -69,37 +72,54 @@ private:
     void blend(const zevColor_rgba& value, int x, int row)
     {
         float* pixel = film_.pixel(x, row, eye_);
-        (weight_ == 1 ? value.rgb : mix(zevColor::load(pixel), value.rgb, weight_)).store(pixel);
-        if (film_.format.channels == 4)
-            pixel[3] = weight_ == 1 ? value.alpha : mix(pixel[3], value.alpha, weight_);
+        const zevColor before = zevColor::load(pixel);
+        const zevColor after = weight_ == 1 ? value.rgb : mix(before, value.rgb, weight_);
+        after.store(pixel);
+        if (sample_ > 1) {
+            // The mean moves by the weight times the sample's distance from it.
+            for (int channel = 0; channel < 3; ++channel)
+                spread_ = std::max(spread_, std::abs(display_.level(after[channel]) - display_.level(before[channel])) /
+                                                weight_);
+        }
+        if (film_.format.channels == 4) {
+            const float alpha = weight_ == 1 ? value.alpha : mix(pixel[3], value.alpha, weight_);
+            if (sample_ > 1)
+                spread_ = std::max(spread_, opaque_level * std::abs(alpha - pixel[3]) / weight_);
+            pixel[3] = alpha;
+        }
     }
 
     zevRay& ray_;
     const zevRT_rectangle tile_;
     zevRT_film& film_;
+    const zevGamma_table& display_;
     const std::atomic<bool>& abort_;
     const int eye_;
     const int sample_;
     const float weight_;
     const float eye_shift_;
+    float spread_ = 0;
 };
 
 } // namespace
 
-void zevRT_render_tile(zevRay& ray, const zevRT_pass& pass, const zevRT_rectangle& tile, zevRT_film& film,
-                       const std::atomic<bool>& abort)
+float zevRT_render_tile(zevRay& ray, const zevRT_pass& pass, const zevRT_rectangle& tile, zevRT_film& film,
+                        const zevGamma_table& display, const std::atomic<bool>& abort)
 {
     const int column = interleave_column[pass.number % period];
     const int row = interleave_row[pass.number % period];
+    float spread = 0;
     for (int eye = 0; eye < film.format.eyes; ++eye) {
-        TileRenderer renderer(ray, pass, tile, film, eye, abort);
+        TileRenderer renderer(ray, pass, tile, film, display, eye, abort);
         if (!pass.interleaved)
             renderer.refine(0, 0, 1);
         else if (pass.number > last_filling_pass)
             renderer.refine(column, row, block_side);
         else
             renderer.fill(column, row, pass.number == 1 ? block_side : block_side / 2);
+        spread = std::max(spread, renderer.spread());
     }
+    return spread;
 }
 
 std::vector<zevRT_rectangle> zevRT_make_tiles(const zevRT_rectangle& area, int side)

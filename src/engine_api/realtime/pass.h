@@ -2,6 +2,7 @@
 
 #include "core/scene/platform/memory.h"
 #include "engine_api/commands/command.h"
+#include "engine_api/realtime/gamma_table.h"
 
 struct zevRay;
 
@@ -46,8 +47,10 @@ struct zevRT_pass {
 };
 
 /// Renders a tile's part of a pass. It gives up after a row when `abort` or the scene's stop request is raised.
-void zevRT_render_tile(zevRay& ray, const zevRT_pass& pass, const zevRT_rectangle& tile, zevRT_film& film,
-                       const std::atomic<bool>& abort);
+/// Returns how far the farthest of the pass's samples lay from the mean of its pixel, in levels of `display`; 0 for
+/// a pixel's first sample, which has no mean to differ from.
+float zevRT_render_tile(zevRay& ray, const zevRT_pass& pass, const zevRT_rectangle& tile, zevRT_film& film,
+                        const zevGamma_table& display, const std::atomic<bool>& abort);
 
 /// Cuts a rectangle into tiles of about `side` pixels. The last tile of a row takes in what would be a narrow one.
 std::vector<zevRT_rectangle> zevRT_make_tiles(const zevRT_rectangle& area, int side);

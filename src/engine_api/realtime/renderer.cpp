@@ -6,6 +6,7 @@
 #include "core/scene/status.h"
 #include "engine_api/commands/executor.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -21,6 +22,10 @@ constexpr int publication_share = 20;
 // An empty scene has nothing to refine once the environment is smooth and the application has shown it.
 constexpr int empty_scene_samples = 257;
 constexpr int empty_scene_frames = 5;
+
+/// A picture whose new samples all lie this close to their pixels' means, in display levels, shows no change when
+/// refined further: a byte moves by rounding at most.
+constexpr float settled_spread = 0.5f;
 
 int tile_side(int thread_count)
 {
@@ -83,6 +88,8 @@ void zevRT_renderer::restart()
 {
     pass_.number = 0;
     refining_ = false;
+    round_spread_ = pass_spread_ = 0;
+    settled_ = false;
 }
 
 void zevRT_renderer::configure()
@@ -196,10 +203,11 @@ void zevRT_renderer::apply_commands()
 
     decide_on_resting(has_edits);
     zevRT_count_down_image_release(state_);
-    if (!has_edits && (state_.auto_paused || state_.commands.is_empty()))
-        return;
-    if (const zevScoped_ray ray(state_.scene, 0, zevRAY_PRIMARY); ray)
-        zevRT_execute_commands(state_, *ray);
+    if (has_edits || (!state_.auto_paused && !state_.commands.is_empty())) {
+        if (const zevScoped_ray ray(state_.scene, 0, zevRAY_PRIMARY); ray)
+            zevRT_execute_commands(state_, *ray);
+    }
+    frames_.applied(pass_.number > 0);
 }
 
 void zevRT_renderer::decide_on_resting(bool has_edits)
@@ -212,7 +220,9 @@ void zevRT_renderer::decide_on_resting(bool has_edits)
     const std::chrono::seconds patience(state_.paths.pauseAfterSeconds);
     if (patience > 0s && Clock::now() - last_edit_ > patience)
         state_.auto_paused = true;
-    if (!state_.paused && !state_.auto_paused && pass_.interleaved && pass_.sample() >= empty_scene_samples &&
+    if (settled_)
+        state_.auto_paused = true;
+    if (!state_.paused && !state_.auto_paused && pass_.sample() >= empty_scene_samples &&
         frames_.frames_taken() >= empty_scene_frames && !zev_scene_has_geometry(state_.scene))
         state_.auto_paused = true;
 }
@@ -260,13 +270,16 @@ void zevRT_renderer::render_pass()
         zev_mode_set(state_.scene, "Loading Data");
 
     const Clock::time_point begin = Clock::now();
-    team_->run_with_any([&](int thread) { render_tiles(thread); });
+    std::vector<float> spreads(team_->size());
+    team_->run_with_any([&](int thread) { spreads[thread] = render_tiles(thread); });
     if (abort_ || zev_stop_requested(state_.scene)) {
         restart();
         return;
     }
+    pass_spread_ = std::max(pass_spread_, std::ranges::max(spreads));
     if (next_tile_ < tiles_.size())
         return;
+    settle(std::exchange(pass_spread_, 0.0f));
 
     if (!resumed)
         rate_.add_pass(std::chrono::duration<double>(Clock::now() - begin).count());
@@ -279,17 +292,29 @@ void zevRT_renderer::render_pass()
         publish();
 }
 
-void zevRT_renderer::render_tiles(int thread)
+float zevRT_renderer::render_tiles(int thread)
 {
+    float spread = 0;
     if (thread >= status_.thread_count)
-        return;
+        return spread;
     const zevScoped_ray ray(state_.scene, thread, zevRAY_PRIMARY);
     // A tile once taken is rendered whole, also when the pass is cut meanwhile.
     for (size_t tile; ray && !cut_ && (tile = next_tile_++) < tiles_.size();) {
-        zevRT_render_tile(*ray, pass_, tiles_[tile], film_, abort_);
+        spread = std::max(spread, zevRT_render_tile(*ray, pass_, tiles_[tile], film_, table_, abort_));
         if (loading_ && thread == 0)
             zev_progress_set(state_.scene, float(tile) / tiles_.size());
     }
+    return spread;
+}
+
+void zevRT_renderer::settle(float pass_spread)
+{
+    // A round gives every pixel one more sample: a full pass, or an interleaved pass for each place in the block.
+    round_spread_ = std::max(round_spread_, pass_spread);
+    if (pass_.sample() < 2 || (pass_.interleaved && pass_.number % zevRT_pass::interleave_period != 0))
+        return;
+    settled_ = round_spread_ < settled_spread;
+    round_spread_ = 0;
 }
 
 void zevRT_renderer::publish()

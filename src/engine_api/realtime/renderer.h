@@ -83,7 +83,11 @@ private:
     void rest();
     void park();
     void render_pass();
-    void render_tiles(int thread);
+    /// The farthest that the thread's samples lay from their pixels' means.
+    float render_tiles(int thread);
+
+    /// Takes in the spread of a finished pass; at the end of a round it decides whether the picture has settled.
+    void settle(float pass_spread);
     void publish();
 
     zevRT_state& state_;
@@ -111,6 +115,13 @@ private:
     /// The first tile of the pass that no thread has taken.
     std::atomic<size_t> next_tile_ = 0;
     bool loading_ = false;
+
+    /// The farthest spread of the samples of the running round, and whether the last whole round stayed within a
+    /// display level: then further passes change nothing that the view shows, and it rests.
+    float round_spread_ = 0;
+    bool settled_ = false;
+    /// The same of the running pass, which a park may have cut into parts.
+    float pass_spread_ = 0;
 
     /// The film or its display has changed since the last frame.
     bool unpublished_ = false;

@@ -5,24 +5,52 @@
 #include "core/scene/hierarchy/object.h"
 #include "core/scene/shading/material.h"
 
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view composite_shader = "zev_composite";
+constexpr std::string_view bump_shader = "zev_bumpmap";
+
+/// The use of what a shader holds below it in its parameter `name`, at `index` of an array, where the shader is `use`.
+zevRT_picture_use use_below(zevShader& shader, std::string_view name, size_t index, size_t count, zevRT_picture_use use)
+{
+    if (shader.name() == bump_shader && name == "bumpmap")
+        return zevRT_picture_use::Bump;
+    // A composite holds its opacity layer (a first layer that takes its colour's alpha), then its labels, and its
+    // material last.
+    if (shader.name() != composite_shader || name != "shaders" || index + 1 >= count)
+        return use;
+    zevShader* layer = (*shader.parameter<zevArray<zevShader*>>(name))[index];
+    const zevBoolean* by_alpha = layer ? layer->parameter<zevBoolean>("use_diffuse_map_alpha") : nullptr;
+    return index == 0 && by_alpha && *by_alpha ? zevRT_picture_use::Texture : zevRT_picture_use::Label;
+}
+
+} // namespace
+
 void zevRT_texture_list::add(zevShader* shader)
+{
+    add(shader, zevRT_picture_use::Texture);
+}
+
+void zevRT_texture_list::add(zevShader* shader, zevRT_picture_use use)
 {
     if (!shader || !visited_.insert(shader).second)
         return;
     for (const zevShader::Binding& binding : shader->bindings())
-        add(binding.shader);
+        add(binding.shader, use);
     for (const zevParameters::Entry& parameter : shader->definition->parameters->entries) {
         if (zevShader** below = shader->parameter<zevShader*>(parameter.name)) {
-            add(*below);
+            add(*below, use_below(*shader, parameter.name, 0, 1, use));
         } else if (const auto* array = shader->parameter<zevArray<zevShader*>>(parameter.name)) {
-            for (zevShader* element : *array)
-                add(element);
+            for (size_t i = 0; i < array->size(); ++i)
+                add((*array)[i], use_below(*shader, parameter.name, i, array->size(), use));
         }
     }
-    add_own_files(*shader);
+    add_own_files(*shader, use);
 }
 
-void zevRT_texture_list::add_own_files(zevShader& shader)
+void zevRT_texture_list::add_own_files(zevShader& shader, zevRT_picture_use use)
 {
     int count = 0;
     if (!zev_call_info_shader(nullptr, &shader, zevINFO_TEXTURE_COUNT, &count) || count <= 0)
@@ -30,9 +58,17 @@ void zevRT_texture_list::add_own_files(zevShader& shader)
     std::vector<const char*> files(count);
     zev_call_info_shader(nullptr, &shader, zevINFO_TEXTURE_NAMES, files.data());
     for (const char* file : files) {
-        if (file && *file)
+        if (file && *file) {
             names_.emplace_back(file);
+            uses_.try_emplace(file, use);
+        }
     }
+}
+
+zevRT_picture_use zevRT_texture_list::use_of(const std::string& name) const
+{
+    const auto found = uses_.find(name);
+    return found == uses_.end() ? zevRT_picture_use::Texture : found->second;
 }
 
 void zevRT_texture_list::add(const zevMaterial* material)

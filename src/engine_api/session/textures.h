@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -8,6 +9,10 @@ class zevGroup;
 struct zevGroup_item;
 struct zevMaterial;
 struct zevShader;
+
+/// What a picture is to the user, by where its material holds it: a texture of a material's own surface (colour,
+/// specular or opacity), a label laid on it, or the bump map that tilts its normal.
+enum class zevRT_picture_use { Texture, Label, Bump };
 
 /// Gathers the image files that shaders read, visiting each shader once. Under the session lock.
 class zevRT_texture_list {
@@ -20,11 +25,16 @@ public:
 
     const std::vector<std::string>& names() const { return names_; }
 
+    /// What the file was first found as; a texture when it was not found.
+    zevRT_picture_use use_of(const std::string& name) const;
+
 private:
+    void add(zevShader* shader, zevRT_picture_use use);
     void add(const zevMaterial* material);
     void add(const zevGroup_item& item);
-    void add_own_files(zevShader& shader);
+    void add_own_files(zevShader& shader, zevRT_picture_use use);
 
     std::unordered_set<const zevShader*> visited_;
     std::vector<std::string> names_;
+    std::unordered_map<std::string, zevRT_picture_use> uses_;
 };

@@ -81,6 +81,7 @@
 #include "libs/utility/zip.h"
 #include "support/active_window.h"
 #include "support/test_application.h"
+#include "support/window_settled.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -120,14 +121,19 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <gmock/gmock.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -1415,6 +1421,30 @@ TEST_F(MainWindow, ASceneOpenedWithoutSomeOfItsPicturesNamesThemInABoxOnceItShow
     EXPECT_EQ(boxTitle.toStdString(), "Lumetra");
     EXPECT_TRUE(sceneShown) << "the box came before the scene showed";
 
+    // Each picture is named as what the user placed it as: a label of the Labels tab, a bump map or a texture of
+    // the Textures tab.
+    const auto withSurface = [](std::string square, const std::string& surface) {
+        const std::string plain = "surface \"zev_diffuse\" { \"diffuse\" 1 1 1 }";
+        return square.replace(square.find(plain), plain.size(), surface);
+    };
+    const std::string logo = app.folder / "gone/logo.png", bumps = app.folder / "gone/bumps.png";
+    const std::string labelled = R"(surface "zev_composite" { "shaders" [ "zev_advanced" { "diffuse" )" +
+                                 textured(logo) + R"( }, "zev_diffuse" { "diffuse" )" + textured(gone) + " } ] }";
+    const std::string bumped = R"(surface "zev_bumpmap" { "bumpmap" "texture_bumpmap_normal" { "texture" ")" + bumps +
+                               R"(" }, "shader" "zev_diffuse" {} })";
+    shell.shown.clear();
+    window->openScene(write("watch/labelled.zsn",
+                            SceneText{.contents = withSurface(SceneText::square("case", 11, -2, "1 1 1"), labelled) +
+                                                  withSurface(SceneText::square("strap", 12, 2, "1 1 1"), bumped)}
+                                .text()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.shown.isEmpty(); }, 10'000)) << "nothing told the user";
+    std::vector<std::string> lines;
+    for (const QString& line : shell.shown.value(0).split('\n').mid(2))
+        lines.push_back(line.toStdString());
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("Could not find the label picture " + logo,
+                                                     "Could not find texture " + gone,
+                                                     "Could not find the bump map " + bumps));
+
     // A scene whose pictures are all there opens without a word.
     shell.shown.clear();
     window->openScene(write("watch/plain.zsn", SceneText{}.text()));
@@ -1499,6 +1529,8 @@ TEST_F(MainWindow, ADamagedOrCutSceneIsReportedWithItsReasonAndNeverSaved)
         EXPECT_THAT(shell.startedCommands, ElementsAre());
         EXPECT_TRUE(app.render.hasScene());
         EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
+        EXPECT_FALSE(settings.recentFiles.contains(file)) << "the damaged scene is a recent file";
+        EXPECT_TRUE(settings.recentFiles.contains(path("blue.zsn"))) << "the scene before it is no recent file";
         QFile kept(file);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), text);
@@ -1544,7 +1576,8 @@ TEST_F(MainWindow, ACutSceneOpenedFromTheMenuLeavesTheLogWindowOpenWhereItWas)
     auto* log = window->findChild<LumLogWindow*>();
     ASSERT_NE(log, nullptr);
     log->setGeometry(900, 200, 320, 500);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    // Where the window manager has put it: it may still fit a window too large for the screen's room.
+    ASSERT_TRUE(waitUntilSettled(*log));
     const QRect place = log->geometry();
 
     SceneText scene;
@@ -1855,6 +1888,7 @@ TEST_F(MainWindow, ACutSceneOnTheCommandLineIsReportedInABoxThatTheSplashDoesNot
     EXPECT_THAT(title(), HasSubstr("untitled.zsn"));
     EXPECT_THAT(shell.shown.join('|').toStdString(), HasSubstr("cut.zsn is broken and contains invalid data"));
     EXPECT_EQ(boxTitle.toStdString(), "Lumetra Startup Error");
+    EXPECT_FALSE(settings.recentFiles.contains(file)) << "the cut scene is a recent file";
     ASSERT_TRUE(splashShown.has_value()) << "no box was shown";
     EXPECT_FALSE(*splashShown) << "the box lay under the splash, which stays above every window";
 }
@@ -4587,8 +4621,11 @@ TEST_F(MainWindow, UndoKeysInAnAppliedFieldUndoTheScenesStepAndNeverMakeOneOfThe
         material "paint" { surface "zev_plastic" { "roughness" 0 } } })";
     window->resize(1000, 700);
     window->show();
+    // As a user opens a scene: in a window that the window manager has placed, whose answers change it no more.
+    ASSERT_TRUE(waitUntilSettled(*window));
     window->openScene(write("cap.zsn", scene.text()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path("cap.zsn") && !app.render.isLoading(); }, 30'000));
+    ASSERT_TRUE(waitUntilSized(*window));
     const int paint = zev_material_find(*app.api().scene(), "paint", zevMaterial::InProject)->id;
     auto* project = window->findChild<LumProjectWindow*>();
     project->open(LumProjectWindow::Material);
@@ -5466,12 +5503,50 @@ TEST_F(MainWindow, EveryEditOfTheAnimationWindowButADeleteIsOneStepThatCtrlZTake
     EXPECT_TRUE(changed());
 }
 
+namespace {
+
+/// Has the window server make `window` `size` large and waits until the toolkit hears of it, as of a window manager's
+/// answer to an earlier request of the program: without a window manager the server does so at once.
+void reportSizeFromServer(const QWidget& window, QSize size)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11) << "the window server is not an X server";
+    const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+    xcb_configure_window(x11->connection(), xcb_window_t(window.winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(x11->connection());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == size; }, 10'000))
+        << "the window stays " << window.width() << "x" << window.height();
+}
+
+bool windowManagerRuns()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    constexpr std::string_view name = "_NET_SUPPORTING_WM_CHECK";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.data()), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_NONE)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    return property && xcb_get_property_value_length(property.get()) > 0;
+}
+
+} // namespace
+
 TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSomethingElseChangedIt)
 {
     const std::string scene = squareScene("paint", R"("zev_plastic" { "roughness" 0.2 })");
     window->resize(1000, 700);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window));
+    ASSERT_TRUE(waitUntilSettled(*window));
     const auto open = [&](const char* name) {
         window->openScene(write(name, scene));
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->fileName == path(name) && !app.render.isLoading(); }, 30'000))
@@ -5481,9 +5556,13 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
         app->sceneModel->applyCommands();
         return app.api().scene_modified(false, false);
     };
-    // What the user did, as it comes back from the Edit menu's Undo entry.
+    QSize resizedTo;
+    // What the user did, as it comes back from the Edit menu's Undo entry. A user's resize reaches the program once
+    // the window manager has made it; the program's own request is over only then too.
     const auto resize = [&] {
         window->resize(window->size() - QSize(40, 30));
+        EXPECT_TRUE(waitUntilSized(*window));
+        resizedTo = window->size();
         EXPECT_TRUE(QTest::qWaitFor([&] { return app->undo->topName() == "Resolution change"; }, 5'000));
     };
     const auto brighter = [&] {
@@ -5514,7 +5593,7 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
         open(("scene" + std::to_string(++opened) + ".zsn").c_str());
         EXPECT_THAT(shell.shown, ElementsAre()) << "the scene before had nothing to save";
         awaitPicture();
-        QTest::qWait(300);
+        ASSERT_TRUE(waitUntilSized(*window));
         ASSERT_EQ(app->undo->size(), 0u) << app->undo->topName().toStdString() << " just after the open";
         for (const auto& edit : edits)
             edit();
@@ -5524,6 +5603,13 @@ TEST_F(MainWindow, AnOpenedSceneWhoseEditsAreAllUndoneHasNothingToSaveUnlessSome
             besides();
         for (size_t step = 0; step < edits.size(); ++step)
             inTheView(Qt::Key_Z, Qt::ControlModifier);
+        // A window manager under load tells of the user's resize only after the undo asked for the size before, and
+        // then of that size; without one, the test tells so through the window server.
+        if (resizedTo.isValid() && !windowManagerRuns()) {
+            const QSize undone = window->size();
+            reportSizeFromServer(*window, std::exchange(resizedTo, {}));
+            reportSizeFromServer(*window, undone);
+        }
         // A window manager under load answers the undo's resize late, when the view already has its size again.
         auto* central = window->findChild<LumCentralWidget*>();
         QResizeEvent late(central->size(), central->size());

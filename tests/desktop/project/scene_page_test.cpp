@@ -1832,3 +1832,57 @@ TEST_F(ScenePage, ReturnAfterANewGroupPutsThePartsIntoIt)
 }
 
 } // namespace
+
+TEST_F(ScenePage, EveryEditOfTheTreeUndoneLeavesTheSceneWithNothingToSave)
+{
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"delete",
+         [&] {
+             tree.clearSelection();
+             row("Lid")->setSelected(true);
+             app.shell.pressNext("Yes");
+             page.deleteAction();
+         }},
+        {"rename", [&] { ASSERT_TRUE(tree.renameRow(row("Cover"), "Front Cover")); }},
+        {"hide", [&] { row("Screws")->setCheckState(0, Qt::Unchecked); }},
+        {"move",
+         [&] {
+             app.shell.onNextDialog([](QDialog&) { return QDialog::Accepted; });
+             tree.moveNodes({row("Bolt")}, row("Box"), nullptr);
+         }},
+        {"group",
+         [&] {
+             tree.clearSelection();
+             row("Box")->setSelected(true);
+             app.shell.onNextDialog([](QDialog& dialog) {
+                 dynamic_cast<QInputDialog&>(dialog).setTextValue("Kept");
+                 return QDialog::Accepted;
+             });
+             page.addNewGroup();
+             ASSERT_TRUE(node("Kept"));
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        open(assembly);
+        app->sceneModel->markUnchanged();
+        ASSERT_TRUE(app->sceneModel->isUnchanged());
+        const std::string before = rows(page.modelsItem());
+        edit();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(app->sceneModel->isUnchanged()) << "the edit left nothing to save";
+        app->undo->undo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows(page.modelsItem()), before);
+        EXPECT_TRUE(app->sceneModel->isUnchanged()) << "the edit undone, the scene is not as opened";
+    }
+
+    // What was hidden when the scene was saved, shown and hidden again by an undo, is as saved too.
+    row("Lid")->setCheckState(0, Qt::Unchecked);
+    app->sceneModel->markUnchanged();
+    row("Lid")->setCheckState(0, Qt::Checked);
+    EXPECT_FALSE(app->sceneModel->isUnchanged());
+    app->undo->undo();
+    EXPECT_TRUE(node("Lid")->hidden);
+    EXPECT_TRUE(app->sceneModel->isUnchanged()) << "a show undone";
+}

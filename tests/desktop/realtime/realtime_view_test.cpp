@@ -96,6 +96,43 @@ TEST_F(RealtimeView, KeepsItsShapeInTheMiddleOfTheWindow)
     }
 }
 
+// Once the picture of an empty scene is clean, the window has nothing to do: its process then keeps no processor busy.
+TEST_F(RealtimeView, AnEmptySceneInAWideViewLeavesTheProcessorIdleOnceItsPictureIsThere)
+{
+    const auto processor_seconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) + 1e-9 * double(time.tv_nsec);
+    };
+    show({.contents = ""});
+    widget->resize(1600, 900);
+    const int before = app->frameCounter;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->frameCounter > before + 1; }, 20'000));
+    QTest::qWait(1000);
+    const double start = processor_seconds();
+    QTest::qWait(2000);
+    EXPECT_LT(processor_seconds() - start, 0.2);
+    EXPECT_TRUE(app.render.api->is_paused());
+}
+
+// Shift+P on a view that rests by itself holds it: a change then waits for the view to be resumed.
+TEST_F(RealtimeView, APauseHoldsAViewThatRestsByItself)
+{
+    show({.contents = ""});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.api().is_paused(); }, 20'000));
+    app.render.setPaused(true);
+    wheel(120);
+    app.api();
+    // The frame that the view offered as it came to rest, if not taken yet.
+    app->restartFramePolling(5, true);
+    const int before = app->frameCounter;
+    QTest::qWait(1000);
+    EXPECT_EQ(app->frameCounter, before) << "the view rendered while paused";
+
+    app.render.setPaused(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->frameCounter > before; }, 20'000));
+}
+
 TEST_F(RealtimeView, MouseMovesTheCameraUnlessItIsLocked)
 {
     show();
@@ -1571,13 +1608,17 @@ protected:
 
     QOpenGLWidget& surface() const { return *static_cast<QOpenGLWidget*>(view->viewport()); }
 
-    /// What the view shows, once it has refined for a while.
+    /// What the view shows, once it has refined for a while, or has come to rest with nothing left to refine. A
+    /// resting view offers its last frame once: the poll after the one that found it resting has taken that.
     QImage shown()
     {
         app.view(32);
         app.api().restart_render();
-        for (const int enough = app->frameCounter + 6; app->frameCounter < enough; QTest::qWait(20))
+        for (int enough = app->frameCounter + 6, resting = 0; app->frameCounter < enough && resting < 2;
+             QTest::qWait(20)) {
+            resting = app.api().is_paused() ? resting + 1 : 0;
             app->restartFramePolling(5, true);
+        }
         surface().repaint();
         return surface().screen()->grabWindow(widget->winId()).toImage();
     }
@@ -1906,5 +1947,70 @@ TEST_P(RealtimePicture, APausedViewShowsNoBannerWhileABoxOfTheProgramWaitsForAnA
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenGL, RealtimePicture, testing::Bool());
+
+/// An empty scene, white all over, in a view that is not shown yet. These need a display of their own; the parameter
+/// tells whether the presenter is allowed.
+class RestingPicture : public RealtimeView, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("LUMETRA_OWN_DISPLAY"))
+            GTEST_SKIP() << "Other windows could cover the picture";
+        settings.enableGpu = GetParam();
+        settings.showWelcomeWindow = false;
+        app->keepAspect = false;
+        ASSERT_TRUE(app.open({.width = viewSize.width(), .height = viewSize.height(), .contents = ""}));
+        app.render.resolutionRequested = true;
+        widget = std::make_unique<LumCentralWidget>(&app.context);
+        view = widget->findChild<QGraphicsView*>();
+        widget->resize(viewSize);
+    }
+
+    /// The share of the view, as the screen shows it, that is white, once the renderer rests and the polls that
+    /// follow have passed. Nothing here asks the view to paint again.
+    double whiteShown()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.api().is_paused(); }, 20'000));
+        QTest::qWait(1500);
+        const QImage picture = widget->screen()->grabWindow(widget->winId()).toImage();
+        int white = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                white += qGray(picture.pixel(x, y)) > 200;
+        }
+        return double(white) / (picture.width() * picture.height());
+    }
+
+    QByteArray file;
+};
+
+// A view at rest sends one frame more at most, whenever the view asks for it: when the view first paints, or after a
+// resize, which may also leave the renderer as it was. That picture shows all the same. Paused, the renderer sends
+// exactly the one frame that the view's choice of float or 8-bit frames asks for, as on a fresh start of a quick
+// machine, where the view of an empty scene has come to rest before it first paints.
+TEST_P(RestingPicture, ShowsWhateverTheOrderOfItsFirstPaintItsResizesAndThePause)
+{
+    app.render.setPaused(true);
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    EXPECT_GT(whiteShown(), 0.8) << "at the first paint";
+    EXPECT_EQ(app->glPresenterActive, GetParam());
+
+    app.render.resolutionRequested = false;
+    widget->resize(2 * viewSize);
+    EXPECT_GT(whiteShown(), 0.8) << "after a resize that leaves the renderer as it was";
+    EXPECT_TRUE(widget->grabImage(&file, {}, "PNG"));
+
+    // The old picture stands in, stretched, until one of the new size comes; no screenshot is made of it.
+    app.render.resolutionRequested = true;
+    widget->resize(viewSize + QSize(100, 20));
+    EXPECT_GT(whiteShown(), 0.8) << "after a resize that the renderer follows";
+    EXPECT_FALSE(widget->grabImage(&file, {}, "PNG"));
+    app.render.setPaused(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->grabImage(&file, {}, "PNG"); }, 20'000));
+    EXPECT_EQ(QImage::fromData(file).size(), viewSize + QSize(100, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenGL, RestingPicture, testing::Bool());
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "desktop/render/movie_encoding.h"
 #include "libs/vr/vr_settings.h"
 #include "support/child_processes.h"
+#include "support/disk_faults.h"
 #include "support/movie_frames.h"
 #include "support/picture_file.h"
 #include "support/scripted_shell.h"
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -1169,6 +1171,49 @@ TEST_F(MovieEncoding, TheProgressFollowsTheFramesThatTheEncoderHasWrittenAndIsFu
         // Without the number of frames the progress can only follow the reported times, at the sequence's rate.
         EXPECT_TRUE(shown.contains(whileEncoding)) << QDebug::toString(shown).toStdString();
         EXPECT_EQ(shown.last(), 100);
+    }
+}
+
+TEST_F(MovieEncoding, AFailedEncodingSaysTheEncodersReasonUnderItsSentence)
+{
+    QImage frame(320, 240, QImage::Format_RGB888);
+    frame.fill(Qt::darkCyan);
+    for (const char* name : {"f.0.png", "f.1.png", "f.2.png"})
+        ASSERT_TRUE(frame.save(QString::fromStdString(frames / name)));
+    // Failures of the real encoder: a disk that fills while the raw movie is written, a codec that it lacks, and a
+    // folder that it cannot write into.
+    const std::tuple<const char*, int, std::function<void(QStringList&)>, const char*> failures[] = {
+        {"full disk", 1, [](QStringList&) {}, "File too large"},
+        {"lacking codec", 0, [](QStringList& arguments) { arguments[arguments.indexOf("-vcodec") + 1] = "nosuch"; },
+         "Unknown encoder 'nosuch'"},
+        {"missing folder", 0,
+         [&](QStringList& arguments) { arguments.last() = QString::fromStdString(movies / "gone/m.avi"); },
+         "No such file or directory"},
+    };
+    for (const auto& [failure, format, change, reason] : failures) {
+        SCOPED_TRACE(failure);
+        LumVideoInput input = prepare("f.%d.png", format);
+        ASSERT_EQ(input.result, LumVideoInput::Ready);
+        change(input.arguments);
+        shell.shown.clear();
+        {
+            std::optional<FullDisk> full;
+            if (format == 1)
+                full.emplace(100000); // room for a frame of the raw movie, not for three
+            LumRenderMovieDialog encoder(input.program, input.arguments);
+            EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
+        }
+        removeDirectoryTree(input.sequenceFolder);
+        ASSERT_EQ(shell.shown.size(), 1);
+        const QStringList lines = shell.shown.first().split('\n');
+        EXPECT_THAT(lines.first().toStdString(),
+                    testing::AnyOf(testing::StartsWith("Could not create the animation video file! Error code "),
+                                   testing::Eq("The movie encoder failed:")));
+        EXPECT_THAT(lines.mid(1).join('\n').toStdString(), testing::HasSubstr(reason));
+        // The reason alone, not the encoder's banner, streams or progress.
+        EXPECT_LE(lines.size(), 3);
+        for (const char* description : {"ffmpeg version", "Stream", "frame=", "-b is ambiguous"})
+            EXPECT_THAT(shell.shown.first().toStdString(), testing::Not(testing::HasSubstr(description)));
     }
 }
 

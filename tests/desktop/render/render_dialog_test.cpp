@@ -30,6 +30,7 @@
 #include "support/picture_file.h"
 #include "support/resident_memory.h"
 #include "support/test_application.h"
+#include "support/time_scale.h"
 #include "support/window_settled.h"
 #include "without_display.h"
 
@@ -258,10 +259,11 @@ protected:
     }
     /// A scene with focused caustics under its environment, and a still of set samples at that caustics quality, which
     /// traces a large photon pass before its first tile.
-    bool openStillOfFocusedCaustics(float quality)
+    bool openStillOfFocusedCaustics(float quality, const std::string& more = {})
     {
         SceneText scene;
         scene.settings = R"("render_focused_caustics" on,)";
+        scene.contents += more;
         if (!app.openFile(QString::fromStdString(app.folder.write("glass.zsn", scene.text()))))
             return false;
         zevRT_output_settings& record = askForStillThatRunsOn(4);
@@ -1910,6 +1912,31 @@ TEST_F(RenderDialog, AJobOnlyQueuedOrDeletedLeavesNothingButItsJobAndMovesTheNum
     EXPECT_EQ(dialog.makeOutputFileName(true), "car.7.jpg") << "car.6 waits in the queue";
 }
 
+TEST_F(RenderDialog, TheFramesThatAMovieKeepsTakeNoRunningNumberFromTheNextOutput)
+{
+    app->configuration->animationsFolder = QString::fromStdString(app.folder / "anim");
+    LumRenderDialog dialog(nullptr);
+    const LumRenderAnimationWidget& page = *dialog.mainTab()->animationPage();
+    dialog.showPage(dialog.queueTab());
+    // A movie of ten frames that keeps them: its frames car.0.jpg to car.9.jpg are named as stills are.
+    zevRT_output_settings& record = askForMovie(10);
+    record.frames_output = true;
+    record.max_render_time = 0;
+    record.max_frames = 1;
+    ASSERT_EQ(page.videoName(), "car.5.mp4");
+    const QString frames = page.framesFolder();
+    app.shell.pressNext("OK"); // to "Saved movie to"
+    ASSERT_TRUE(dialog.startRender()) << app.shell.shown.join("\n").toStdString();
+    ASSERT_TRUE(QFileInfo::exists(frames + "/car.9.jpg")) << QDir(frames).entryList().join(", ").toStdString();
+    EXPECT_EQ(app->configuration->screenshotNumber, 6);
+    EXPECT_EQ(page.videoName(), "car.6.mp4");
+
+    // A still of a number, in the renderings, takes that number still.
+    ASSERT_TRUE(QDir().mkpath(app->configuration->renderingsFolder));
+    QFile(QDir(app->configuration->renderingsFolder).filePath("car.7.jpg")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(dialog.makeOutputFileName(true), "car.8.jpg");
+}
+
 TEST_F(RenderDialog, AJobOfAMovieThatTheSceneKeptNumberedFurtherOnIsFollowedByTheNextNumber)
 {
     // The scene, saved in a window that had counted further, keeps its movie spin.8 while this window's number is 4.
@@ -2198,6 +2225,33 @@ TEST_F(RenderDialog, TheHighestCausticsQualityTakesTheMemoryThatItsPhotonsFillAn
     EXPECT_LT(peakResidentBytes() - peakBefore, uint64_t(1) << 30);
 }
 
+TEST_F(RenderDialog, AStopLateInALongCausticsPassEndsTheRenderAtOnce)
+{
+    // At quality 100 the pass stores photons for many seconds, those that a glass ball focuses onto the squares behind
+    // it; the user stops it once millions are stored, whose weighing and indexing took 0.15 s a million.
+    ASSERT_TRUE(openStillOfFocusedCaustics(100, R"(object "ball" { geometry "sphere" {}
+        material "glass" { surface "zev_glass_simple" { "color" 1 1 1, "transparency" 2 } } scale 2.5 2.5 2.5 translate 0 0 2.6 })"));
+    app->configuration->renderThreads = 8;
+    LumRenderDialog dialog(nullptr);
+    dialog.showPage(dialog.queueTab());
+    QElapsedTimer sinceAnswer;
+    std::string phaseAsked;
+    bool stopped = false;
+    QTimer user;
+    clickStopAfter(user, 8000, stopped, [&] {
+        app.shell.onNextDialog([&](QDialog& box) {
+            phaseAsked = zev_mode_get(*app.render.api->scene());
+            sinceAnswer.start();
+            return ScriptedShell::press(box, "Stop");
+        });
+    });
+    EXPECT_FALSE(dialog.startRender());
+    ASSERT_TRUE(stopped) << "the render ended before the click";
+    ASSERT_EQ(phaseAsked, "Rendering Caustics");
+    // A stopped render uses no map: the photons stored so far are neither weighed nor indexed first.
+    EXPECT_LT(sinceAnswer.elapsed(), 250 * time_scale);
+}
+
 TEST_F(RenderDialog, ARenderAloneLeavesTheSceneWithNothingToSave)
 {
     // A scene just opened, rendered from each page as it stands: the names and numbers that move on for the next
@@ -2411,6 +2465,29 @@ TEST_F(RenderDialog, LookingAtTheVRPageLeavesTheStillsAlphaAndTheJobThatTheUserC
     zevRT_output_settings saved;
     app.render.api->get_output_settings(saved);
     EXPECT_FALSE(saved.render_output_alpha);
+}
+
+TEST_F(RenderDialog, AJpegOutputShowsItsAlphaBoxOffOnEveryPageHoweverTheJobWasKept)
+{
+    // A job kept as a JPEG with alpha, as a scene saved after switching from PNG keeps it: the pages open on it as
+    // they show JPEG when it is chosen, the box empty and disabled, not ticked and disabled.
+    ASSERT_FALSE(openTurningScene().isEmpty());
+    output().render_output_type = zevRT_OUTPUT_JPEG;
+    output().render_output_alpha = true;
+    LumRenderDialog dialog(nullptr);
+    ASSERT_TRUE(showActive(dialog));
+    LumRenderMainTab& main = *dialog.mainTab();
+    for (const QString kind : {"Still Image", "Animation", "Still Image"}) {
+        QPushButton* button = buttonOf(main, kind);
+        ASSERT_TRUE(button) << kind.toStdString();
+        clickOn(button);
+        QWidget* page = kind == "Animation" ? static_cast<QWidget*>(main.animationPage()) : main.stillPage();
+        const QList<QCheckBox*> boxes = page->findChildren<QCheckBox*>();
+        const auto alpha = std::ranges::find(boxes, QString("Include alpha (transparency)"), &QCheckBox::text);
+        ASSERT_NE(alpha, boxes.end()) << kind.toStdString();
+        EXPECT_FALSE((*alpha)->isChecked()) << kind.toStdString();
+        EXPECT_FALSE((*alpha)->isEnabled()) << kind.toStdString();
+    }
 }
 
 TEST_F(RenderDialog, AFrameRangeTypedAndSavedIsTheRangeAfterARestart)

@@ -2,18 +2,25 @@
 
 #include "core/scene/hierarchy/animation.h"
 #include "desktop/app/config/configuration_context.h"
+#include "desktop/app/context.h"
 #include "desktop/app/scene_model/scene_model.h"
+#include "desktop/output/output_window.h"
 #include "engine_api/records/output_settings.h"
 #include "libs/vr/vr_settings.h"
 #include "support/render_window_titles.h"
 #include "support/test_application.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 using namespace testing;
 
@@ -190,4 +197,90 @@ TEST(VRRender, TurnsEveryModelOfASceneOfSeveral)
     };
     for (const bool green : {false, true})
         EXPECT_GT(std::fabs(columnOf(1, green) - columnOf(0, green)), 0.5) << (green ? "right" : "left") << " turns";
+}
+
+TEST(VRRender, ASetStoppedPartWayKeepsThePicturesRenderedSoFarOnlyWhenSavedAndMakesNoViewerOfThem)
+{
+    TestApplication app;
+    SceneText scene;
+    scene.contents = "group \"model\" { " + SceneText::square("left", 11, -1.5, "1 0 0") + "}";
+    ASSERT_TRUE(app.open(scene));
+    app->configuration->ftpHost.clear();
+    zevRT_output_settings& output = *app.render.outputSettings;
+    output.max_render_time = 0;
+    output.max_frames = 4;
+    output.use_realtime_renderer = true;
+    const QString folder = QString::fromStdString(app.folder / "vr");
+    // A temporary folder of the test's own, where the animation's frames go and nothing else is.
+    const std::optional<QByteArray> temporaryBefore =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    const auto giveBackTheTemporaryFolder = qScopeGuard([&] {
+        if (temporaryBefore)
+            qputenv("TMPDIR", *temporaryBefore);
+        else
+            qunsetenv("TMPDIR");
+    });
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(app.folder / "tmp")));
+    qputenv("TMPDIR", QByteArray::fromStdString(app.folder / "tmp"));
+    // Both kinds of set, each stopped by the user in its render window once three pictures are on disk.
+    for (const int type : {0, LumVRSettings::animationType})
+        for (const QString answer : {"Stop", "Save and stop"}) {
+            SCOPED_TRACE((type == 0 ? "grid, " : "animation, ") + answer.toStdString());
+            LumVRSettings vr;
+            vr.folder = folder;
+            vr.name = QString("S%1").arg(type);
+            vr.vrType = type;
+            vr.hFrames = 40;
+            vr.vFrames = 1;
+            vr.width = 160;
+            vr.height = 120;
+            vr.iBooksWidget = false;
+            output.animation_begin_time = 0;
+            output.animation_end_time = 4;
+            output.fps = 10;
+            output.animation_first_frame = 0;
+            output.animation_last_frame = 39;
+            bool stopped = false;
+            QTimer user;
+            user.callOnTimeout([&] {
+                // The grid's frames go to a folder in the set's folder, the animation's to one in the temporary folder.
+                QStringList written;
+                for (const QFileInfo& sub :
+                     QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot) +
+                         QDir::temp().entryInfoList({"LumetraVR-frames-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+                    written += QDir(sub.filePath()).entryList({"*.jpg", "*.png"}, QDir::Files);
+                if (stopped || written.size() < 3)
+                    return;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* output = qobject_cast<zevQt_win*>(window))
+                        for (QPushButton* button : output->findChildren<QPushButton*>())
+                            if (button->text() == "Stop") {
+                                stopped = true;
+                                app.shell.pressNext(answer);
+                                button->click();
+                                return;
+                            }
+            });
+            user.start(20);
+            app.context.popupMessage.clear();
+            EXPECT_FALSE(type == 0 ? lumRenderVRStill(vr, nullptr) : lumRenderVRAnimation(vr, nullptr));
+            ASSERT_TRUE(stopped) << "the set ended before the click";
+            const QString kept = QDir(folder).filePath(vr.name + " (stopped)");
+            if (answer == "Stop") {
+                EXPECT_THAT(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), IsEmpty());
+                EXPECT_THAT(app.context.popupMessage.toStdString(), Not(HasSubstr("stopped")));
+                continue;
+            }
+            const QStringList pictures = QDir(kept).entryList({"*.jpg", "*.png"}, QDir::Files);
+            EXPECT_GE(pictures.size(), 3);
+            EXPECT_LT(pictures.size(), 40);
+            for (const QString& picture : pictures)
+                EXPECT_EQ(QImage(QDir(kept).filePath(picture)).size(), QSize(160, 120)) << picture.toStdString();
+            EXPECT_THAT(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre(vr.name + " (stopped)"))
+                << "a viewer, or the frames folder, is left";
+            EXPECT_THAT(app.context.popupMessage.toStdString(),
+                        AllOf(HasSubstr(QString("%1 of 40").arg(pictures.size()).toStdString()),
+                              HasSubstr(kept.toStdString())));
+            QDir(kept).removeRecursively();
+        }
 }

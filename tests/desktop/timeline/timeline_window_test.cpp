@@ -195,6 +195,32 @@ TEST_F(TimelineWindows, WizardTakesTheTargetFromThePageShown)
     EXPECT_EQ(wizard.state.createdAnimation->parent, node("car"));
 }
 
+TEST_F(TimelineWindows, TheCameraPageSaysWhyTheFreeCameraCannotBeAnimated)
+{
+    LumAnimationWizard wizard(&context, nullptr);
+    wizard.resize(420, 560);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    chooseKind(wizard, 3); // Orbit
+    wizard.next();
+    auto& cameras = page<LumAnimationCameraWidget>(wizard, LumAnimationWizard::CameraPage);
+    const QList<QListWidgetItem*> free = cameras.list->findItems("Free Camera", Qt::MatchExactly);
+    ASSERT_EQ(free.size(), 1);
+    EXPECT_FALSE(cameras.freeCameraNote->isVisibleTo(&cameras)) << "the note shows before a camera is chosen";
+
+    QTest::mouseClick(cameras.list->viewport(), Qt::LeftButton, {},
+                      cameras.list->visualItemRect(free.front()).center());
+    ASSERT_TRUE(free.front()->isSelected());
+    EXPECT_FALSE(wizard.nextButton->isEnabled());
+    EXPECT_TRUE(cameras.freeCameraNote->isVisibleTo(&cameras)) << "nothing says why Next stays off";
+    EXPECT_THAT(cameras.freeCameraNote->text().toStdString(), testing::HasSubstr("Add camera"));
+
+    // A camera that can be animated takes the note away again.
+    cameras.newCamera();
+    EXPECT_TRUE(wizard.nextButton->isEnabled());
+    EXPECT_FALSE(cameras.freeCameraNote->isVisibleTo(&cameras));
+}
+
 TEST_F(TimelineWindows, FirstFloatsBelowTheMainWindowOrOverTheFootOfItsView)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -756,7 +782,14 @@ TEST_F(TimelineWindows, APreviewWhoseEncodingFailsLeavesNoMovieToSaveNorHalfOfOn
             preview.processFrames();
         }
         EXPECT_EQ(preview.framesRendered, 30);
-        EXPECT_THAT(shell.shown.join('\n').toStdString(), testing::HasSubstr("The movie encoder failed"));
+        // The encoder's reason stands under the sentence, without its banner and progress.
+        const auto failure = std::find_if(shell.shown.cbegin(), shell.shown.cend(), [](const QString& text) {
+            return text.startsWith("The movie encoder failed:");
+        });
+        ASSERT_NE(failure, shell.shown.cend()) << shell.shown.join('\n').toStdString();
+        EXPECT_THAT(failure->toStdString(), testing::HasSubstr("File too large"));
+        for (const char* description : {"ffmpeg version", "Stream", "frame="})
+            EXPECT_THAT(failure->toStdString(), testing::Not(testing::HasSubstr(description)));
         EXPECT_TRUE(preview.moviePath.isEmpty());
         EXPECT_EQ(movies(), QStringList()) << "half a movie stays";
         preview.onSaveVideo();

@@ -370,7 +370,7 @@ TEST_F(VRWizard, RenderNowLeavesRenderOptionsOpenWhereItWasAndClosedWhereItWasCl
             options.move(options.screen()->availableGeometry().topLeft() + QPoint(60, 180));
             ASSERT_TRUE(QTest::qWaitFor([&] { return options.pos().y() >= 180; }));
             ASSERT_TRUE(waitUntilSettled(options));
-            place = options.pos();
+            place = lumFrameGeometry(options).topLeft();
         }
         LumVRWizard wizard(nullptr, source);
         nameTheSet(toTheRenderPage(wizard, 2), "32", open ? "Open" : "Closed");
@@ -381,9 +381,11 @@ TEST_F(VRWizard, RenderNowLeavesRenderOptionsOpenWhereItWasAndClosedWhereItWasCl
         QCoreApplication::processEvents();
         EXPECT_EQ(options.isVisible(), open);
         if (open) {
+            // Where the user sees it: the toolkit may never learn the borders of a window framed anew.
             EXPECT_TRUE(waitUntilSettled(options));
-            (void)QTest::qWaitFor([&] { return options.pos() == place && waitUntilSettled(options); }, 10'000);
-            EXPECT_EQ(options.pos(), place);
+            (void)QTest::qWaitFor(
+                [&] { return lumFrameGeometry(options).topLeft() == place && waitUntilSettled(options); }, 10'000);
+            EXPECT_EQ(lumFrameGeometry(options).topLeft(), place);
         }
         options.hide();
     }

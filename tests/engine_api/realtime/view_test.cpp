@@ -162,6 +162,31 @@ TEST_F(View, AFrameIsOfferedUntilConsumedAndOutlivesAResize)
     EXPECT_THAT(std::span(frame.pixel(0, 0), 3), testing::Each(255));
 }
 
+// A view asked for the size it has keeps its picture, so the frame on offer stays on offer: a view at rest sends no
+// other. One given a new size offers a frame of that size only.
+TEST_F(View, AResizeToItsOwnSizeLeavesTheFrameOnOffer)
+{
+    ASSERT_TRUE(session.start());
+    session.view_after();
+    session->set_paused(true, true);
+    const zevRT_float_frame offered = session->new_frame_buffer(false);
+    ASSERT_TRUE(offered);
+    const auto on_offer = [&] {
+        session->wait_for_commands();
+        session->wait_for_commands();
+        return session->new_frame_buffer(false);
+    };
+
+    session->set_resolution(offered.width, offered.height);
+    EXPECT_EQ(on_offer().pixels, offered.pixels);
+
+    session->set_resolution(offered.width + 10, offered.height);
+    EXPECT_FALSE(on_offer());
+    session->set_paused(false, false);
+    ASSERT_TRUE(eventually([&] { return bool(session->new_frame_buffer(false)); }));
+    EXPECT_EQ(session->new_frame_buffer(true).width, offered.width + 10);
+}
+
 TEST_F(View, ThePausedPictureFollowsTheDisplaySettings)
 {
     ASSERT_TRUE(session.start());
@@ -238,15 +263,31 @@ TEST_F(View, OnlyTheRegionIsRendered)
     }
 }
 
-TEST_F(View, AnEmptySceneComesToRestUntilTheNextCommand)
+// A picture that further passes would not change rests at once, in either mode, and the view then costs no processor
+// time; one that still changes goes on.
+TEST_F(View, APictureThatPassesNoLongerChangeComesToRestAndUsesNoProcessorUntilTheNextCommand)
 {
-    ASSERT_TRUE(session.start({.width = 32, .height = 32, .contents = ""}));
-    ASSERT_TRUE(eventually([&] {
-        session->new_frame(true);
-        return session->is_paused();
-    }));
-    EXPECT_GE(session.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer, 257);
-    EXPECT_TRUE(session.view_after(1));
+    const auto processor_seconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) + 1e-9 * double(time.tv_nsec);
+    };
+    for (const char* settings : {"", R"("fast_updates" off,)"}) {
+        TestSession empty;
+        ASSERT_TRUE(empty.start({.width = 1600, .height = 1000, .settings = settings, .contents = ""}));
+        ASSERT_TRUE(eventually([&] { return bool(empty->new_frame(false)); }));
+        zev_sleep(500);
+        const double before = processor_seconds();
+        zev_sleep(2000);
+        EXPECT_LT(processor_seconds() - before, 0.1) << settings;
+        EXPECT_TRUE(empty->is_paused()) << settings;
+        EXPECT_LE(empty.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer, 2) << settings;
+        EXPECT_TRUE(empty.view_after(1));
+    }
+
+    ASSERT_TRUE(session.start(noisy_scene(R"("fast_updates" off,)")));
+    ASSERT_TRUE(eventually([&] { return session.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer > 20; }));
+    EXPECT_FALSE(session->is_paused());
 }
 
 TEST_F(View, AnIdleViewComesToRestAndCanBeResumed)

@@ -80,4 +80,47 @@ TEST(Distribution, DrawsEachOutcomeByTheChanceItStatesAndLosesNoneOfPositiveWeig
     }
 }
 
+TEST(BilinearPatch, DrawsEachPartOfTheSquareByItsShareOfTheInterpolation)
+{
+    const struct {
+        const char* name;
+        Bilinear_patch patch;
+    } cases[] = {
+        {"even", {1, 1, 1, 1}},
+        {"uneven", {0.2f, 3, 5, 0.7f}},
+        {"nothing along one side", {0, 2, 0, 1}},
+        {"one corner alone", {0, 0, 0, 4}},
+        {"nearly even", {1, 1.0001f, 1, 1}},
+        {"the edge of a sun", {9000, 0.1f, 9000, 0.08f}},
+        {"no weight", {0, 0, 0, 0}},
+    };
+    // Points spread evenly over the square, and the share of them that each of 8 x 8 parts should get: the
+    // interpolation is exact at a part's middle.
+    constexpr int side = 256, parts = 8;
+    for (const auto& [name, patch] : cases) {
+        SCOPED_TRACE(name);
+        std::array<int, parts * parts> drawn{};
+        int outside = 0;
+        for (int i = 0; i < side; ++i)
+            for (int j = 0; j < side; ++j) {
+                const zevVector2f at = patch.sample({(float(i) + 0.5f) / side, (float(j) + 0.5f) / side});
+                outside += !(at.x >= 0 && at.x < 1 && at.y >= 0 && at.y < 1);
+                ++drawn[size_t(std::min(int(at.y * parts), parts - 1) * parts +
+                               std::min(int(at.x * parts), parts - 1))];
+            }
+        EXPECT_EQ(outside, 0);
+
+        double total = 0;
+        for (int y = 0; y < parts; ++y)
+            for (int x = 0; x < parts; ++x) {
+                const zevVector2f middle{(float(x) + 0.5f) / parts, (float(y) + 0.5f) / parts};
+                const double expected = patch.density(middle) / square(parts) * square(side);
+                total += expected;
+                // A row of points falls on a part's edge at most.
+                EXPECT_NEAR(drawn[size_t(y * parts + x)], expected, side / parts + 1) << x << ' ' << y;
+            }
+        EXPECT_NEAR(total, square(side), 1e-3 * square(side));
+    }
+}
+
 } // namespace

@@ -424,6 +424,54 @@ TEST(Envmap, GroundAndSurfacesShowTheShadowOfABall)
     EXPECT_EQ(stage.seen({21, 0.5, 0}, {0, -1, 0}), zevColor(1));
 }
 
+TEST(Envmap, ShadowEdgeOfASmallSunLiesWhereTheImageShowsIt)
+{
+    // A sun of 1.5 degrees' radius, about four texels of the sky's light table across, and a black ball before it.
+    const float sun_radius = zev_radians(1.5f);
+    const auto sun = [&](const zevVectorf& d) {
+        return zevColor(dot(d, sun_direction) > std::cos(sun_radius) ? 2000 : 0);
+    };
+    Stage stage(sun, R"("ground" off)", black_ball);
+    Stage open(sun, R"("ground" off)");
+    stage.tell(SetSharpShadows, 1);
+
+    // The light of the image as the camera sees it, summed over a fine grid around the sun, with the ball's shadow.
+    const zevFramef frame = zevFramef::around(sun_direction);
+    constexpr int steps = 240;
+    const float reach = 2.2f * sun_radius, step = 2 * reach / steps;
+    std::vector<std::pair<zevVectorf, float>> light; // direction and radiance times solid angle
+    for (int i = 0; i < steps; ++i)
+        for (int j = 0; j < steps; ++j) {
+            const float u = -reach + (float(i) + 0.5f) * step, v = -reach + (float(j) + 0.5f) * step;
+            const zevVectorf d = normalized(sun_direction + frame.u * u + frame.v * v);
+            const float radiance = open.seen({}, zevVector(d)).r;
+            if (radiance > 0)
+                light.emplace_back(d, radiance * square(step) / std::pow(1 + u * u + v * v, 1.5f));
+        }
+    const zevVectorf centre(0, 2, 0);
+    const auto expected = [&](const zevVectorf& position) {
+        const zevVectorf to_centre = centre - position;
+        double sum = 0;
+        for (const auto& [d, power] : light) {
+            const float along = dot(to_centre, d);
+            if (!(along > 0 && length_squared(to_centre - d * along) < 1))
+                sum += power * dot(d, sun_direction);
+        }
+        return sum;
+    };
+
+    // Points from which the ball hides all of the sun, part of it or none, across its penumbra.
+    const float distance = 4, edge = std::asin(1 / distance);
+    const double unshadowed = expected({0, -100, 0});
+    for (int k = -4; k <= 4; ++k) {
+        const float angle = edge + float(k) * 0.4f * sun_radius;
+        const zevVectorf towards_ball = sun_direction * std::cos(angle) + frame.u * std::sin(angle);
+        const zevVectorf position = centre - towards_ball * distance;
+        const float seen = stage.irradiance(zevVector(position), zevVector(sun_direction), 2048).r;
+        EXPECT_NEAR(seen / unshadowed, expected(position) / unshadowed, 0.003) << k;
+    }
+}
+
 TEST(Envmap, GroundShadowsEnterTheAlphaChannel)
 {
     Stage stage(white, R"("background_mode" 0)", ball_under_roof);

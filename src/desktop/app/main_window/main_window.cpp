@@ -22,6 +22,7 @@
 #include "desktop/realtime/move_tool/move_tool.h"
 #include "desktop/timeline/timeline_context.h"
 #include "desktop/timeline/timeline_window.h"
+#include "desktop/widgets/page_wheel.h"
 #include "desktop/widgets/window_place.h"
 #include "libs/utility/product.h"
 #include "libs/utility/shell.h"
@@ -91,6 +92,7 @@ LumMainWindow::LumMainWindow(const QString& programPath, const LumStartupOptions
     createDocks();
     createMenus();
     qApp->installEventFilter(new LumFieldUndoKeys(*context_.undo, this));
+    qApp->installEventFilter(new LumPageWheel(this));
     createTimelineWindow();
     context_.importManager->setLiveLinkEnabled(configuration_.enableLiveLinking,
                                                configuration_.enableLiveLinking ? options_.linkPort : -1);

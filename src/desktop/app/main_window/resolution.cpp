@@ -71,7 +71,10 @@ void LumMainWindow::resizeAroundView(QSize size)
     if (!keepsSize) {
         setWindowState(Qt::WindowNoState);
         central_->setMinimumSize(0, 0);
+        const QSize before = this->size();
         resize(size + sizeAroundView(size));
+        if (isVisible() && this->size() != before)
+            central_->awaitWindowSize(before, this->size());
         keepOnScreen();
     }
     render_.setRealtimeResolution(size.width(), size.height());

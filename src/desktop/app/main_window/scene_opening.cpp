@@ -250,7 +250,9 @@ void LumMainWindow::showAgain(const SceneWindows& windows)
 void LumMainWindow::openBlankSceneInstead(const std::optional<SceneWindows>& windows)
 {
     // As the box says, which comes once the blank scene shows. The scene that could not be read is left behind with
-    // its renderer, and this window, its other windows and what they hold stay as they are.
+    // its renderer, and this window, its other windows and what they hold stay as they are. Opened again it would
+    // only give the same box, so it is no recent file.
+    configuration_.recentFiles.removeAll(context_.fileName);
     untitled_ = context_.applyConfiguredResolution = true;
     context_.fileName = untitledScene;
     adjustTitle();

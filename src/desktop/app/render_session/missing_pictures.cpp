@@ -2,16 +2,21 @@
 
 #include "core/scene/platform/files.h"
 #include "core/scene/platform/messages.h"
+#include "core/scene/scene.h"
 #include "engine_api/api.h"
+#include "engine_api/session/textures.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include <mutex>
+
 namespace {
 
-/// What a picture is to the user: the scene's backplate, its environment, or a texture of its materials.
-enum class Use { Texture, Backplate, Environment };
+/// What a picture is to the user: a texture, a label or the bump map of the materials, which the user placed from
+/// their Textures and Labels tabs, or the scene's backplate or environment.
+enum class Use { Texture, Label, Bump, Backplate, Environment };
 
 struct Missing {
     QString picture;
@@ -20,33 +25,48 @@ struct Missing {
     bool operator==(const Missing&) const = default;
 };
 
-QString lineFor(const Missing& missing)
+/// The line for a picture found nowhere, and for one found elsewhere, of each use.
+struct Lines {
+    const char* nowhere;
+    const char* elsewhere;
+};
+
+Lines linesOf(Use use)
 {
-    const QString picture = QDir::toNativeSeparators(missing.picture);
-    const QString found = QDir::toNativeSeparators(missing.found);
-    switch (missing.use) {
+    switch (use) {
+    case Use::Label:
+        return {QT_TRANSLATE_NOOP("LumRenderContext", "Could not find the label picture %1"),
+                QT_TRANSLATE_NOOP("LumRenderContext",
+                                  "Could not find the label picture %1: %2 of the same name is used in its place.")};
+    case Use::Bump:
+        return {QT_TRANSLATE_NOOP("LumRenderContext", "Could not find the bump map %1"),
+                QT_TRANSLATE_NOOP("LumRenderContext",
+                                  "Could not find the bump map %1: %2 of the same name is used in its place.")};
     case Use::Backplate:
-        if (found.isEmpty())
-            return QCoreApplication::translate("LumRenderContext", "Could not find the backplate %1").arg(picture);
-        return QCoreApplication::translate("LumRenderContext",
-                                           "Could not find the backplate %1: %2 of the same name is used in its place.")
-            .arg(picture, found);
+        return {QT_TRANSLATE_NOOP("LumRenderContext", "Could not find the backplate %1"),
+                QT_TRANSLATE_NOOP("LumRenderContext",
+                                  "Could not find the backplate %1: %2 of the same name is used in its place.")};
     case Use::Environment:
-        if (found.isEmpty())
-            return QCoreApplication::translate("LumRenderContext", "Could not find the environment image %1")
-                .arg(picture);
-        return QCoreApplication::translate(
-                   "LumRenderContext",
-                   "Could not find the environment image %1: %2 of the same name is used in its place.")
-            .arg(picture, found);
+        return {
+            QT_TRANSLATE_NOOP("LumRenderContext", "Could not find the environment image %1"),
+            QT_TRANSLATE_NOOP("LumRenderContext",
+                              "Could not find the environment image %1: %2 of the same name is used in its place.")};
     case Use::Texture:
         break;
     }
-    if (found.isEmpty())
-        return QCoreApplication::translate("LumRenderContext", "Could not find texture %1").arg(picture);
-    return QCoreApplication::translate("LumRenderContext",
-                                       "Could not find texture %1: %2 of the same name is used in its place.")
-        .arg(picture, found);
+    return {
+        QT_TRANSLATE_NOOP("LumRenderContext", "Could not find texture %1"),
+        QT_TRANSLATE_NOOP("LumRenderContext", "Could not find texture %1: %2 of the same name is used in its place.")};
+}
+
+QString lineFor(const Missing& missing)
+{
+    const QString picture = QDir::toNativeSeparators(missing.picture);
+    const Lines lines = linesOf(missing.use);
+    if (missing.found.isEmpty())
+        return QCoreApplication::translate("LumRenderContext", lines.nowhere).arg(picture);
+    return QCoreApplication::translate("LumRenderContext", lines.elsewhere)
+        .arg(picture, QDir::toNativeSeparators(missing.found));
 }
 
 /// The lines for those of `names` that are not where they are named, as `whereNamed` tells from a name and what the
@@ -85,14 +105,27 @@ QStringList lumMissingPictures(zevRT_api& api, const QStringList& placed)
 {
     // A picture is looked for as the scene names it and in the search folders; failing that, by its file name alone.
     const std::string backplate = api.backplate_image(), environment = api.environment_image();
+    const std::vector<std::string> names = api.texture_names(true);
+    zevRT_texture_list ofParts;
+    if (const zevScene* scene = api.scene(); scene && scene->root) {
+        const std::lock_guard lock(api);
+        ofParts.add(*scene->root);
+    }
     return linesFor(
-        api.texture_names(true),
+        names,
         [&](const std::string& name, const std::optional<std::string>& found) {
             return foundAsTheSceneNamesIt(name, found) ||
                    (found && placed.contains(QFileInfo(QString::fromStdString(*found)).absoluteFilePath()));
         },
         [&](const std::string& name) {
-            return name == backplate ? Use::Backplate : name == environment ? Use::Environment : Use::Texture;
+            if (name == backplate)
+                return Use::Backplate;
+            if (name == environment)
+                return Use::Environment;
+            const zevRT_picture_use use = ofParts.use_of(name);
+            return use == zevRT_picture_use::Label  ? Use::Label
+                   : use == zevRT_picture_use::Bump ? Use::Bump
+                                                    : Use::Texture;
         });
 }
 

@@ -528,7 +528,9 @@ void LumRenderContext::setPaused(bool pause)
 {
     if (std::exchange(paused, pause) == pause)
         return;
-    if (api && api->is_paused() != pause)
+    // A renderer that rests by itself reports that it is paused, but the next change would set it going again: a
+    // pause holds it all the same.
+    if (api && (pause || api->is_paused()))
         api->set_paused(pause, true);
     emit renderPaused();
 }

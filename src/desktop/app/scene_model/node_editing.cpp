@@ -82,6 +82,8 @@ void LumNode::setHidden(bool on)
 {
     if (hidden == on)
         return;
+    // Recorded before it is made, so that the step holds the edit and its undo leaves the scene as it was.
+    sceneModel_.owner_.undo->push(on ? LumUndo::NodeHide : LumUndo::NodeShow, this);
     zevRT_api& api = *sceneModel_.api_;
     if (kind == Animation) {
         mark(api, animation(), zevAnimation::Disabled, on);
@@ -93,7 +95,6 @@ void LumNode::setHidden(bool on)
         on ? api.hide_object(objectId) : api.show_object(objectId);
     }
     hidden = on;
-    sceneModel_.owner_.undo->push(on ? LumUndo::NodeHide : LumUndo::NodeShow, this);
     emit sceneModel_.nodeStateChanged(this, on ? LumSceneModel::Hidden : LumSceneModel::Shown);
 }
 
@@ -141,6 +142,7 @@ void LumNode::setDeleted(bool on, bool dropTimeline)
     if (deleted == on)
         return;
     deleted = on;
+    sceneModel_.owner_.undo->push(on ? LumUndo::NodeDelete : LumUndo::NodeUndelete, this);
     zevRT_api& api = *sceneModel_.api_;
     if (kind == Animation) {
         mark(api, animation(), zevAnimation::Deleted, on);
@@ -165,7 +167,6 @@ void LumNode::setDeleted(bool on, bool dropTimeline)
         sceneModel_.objectCount_ += sign;
         on ? api.delete_object(objectId) : api.undelete_object(objectId);
     }
-    sceneModel_.owner_.undo->push(on ? LumUndo::NodeDelete : LumUndo::NodeUndelete, this);
     emit sceneModel_.nodeStateChanged(this, on ? LumSceneModel::Deleted : LumSceneModel::Undeleted);
 }
 
@@ -318,8 +319,8 @@ LumNode* LumNode::addGroup(const QString& groupName)
     node->model = !parent;
     node->noCollapse = true;
     node->registerIds();
-    sceneModel_.api_->scene_modified(false, true);
     sceneModel_.owner_.undo->push(LumUndo::NewGroup, node);
+    sceneModel_.api_->scene_modified(false, true);
     emit sceneModel_.nodeAdded(node);
     return node;
 }

@@ -299,17 +299,20 @@ void LumUndo::undo()
     const QScopedValueRollback applying(applying_, true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int group = history_.back()->groupId;
-    const LumHeldCommands held(owner_.sceneModel->renderApi(), onlyHidesOrShowsParts(group));
     bool materialsChanged = false;
     bool repositioned = false;
     std::vector<int> made;
-    do {
-        const std::unique_ptr<LumUndo_elem> element = std::move(history_.back());
-        history_.pop_back();
-        repositioned |= restore(*element);
-        materialsChanged |= changesMaterialsInUse(element->type);
-        made.insert(made.end(), element->madeMaterials.begin(), element->madeMaterials.end());
-    } while (group != -1 && !history_.empty() && history_.back()->groupId == group);
+    {
+        // Let go before the scene is told whether it is as saved: that reads the renderer once it has the commands.
+        const LumHeldCommands held(owner_.sceneModel->renderApi(), onlyHidesOrShowsParts(group));
+        do {
+            const std::unique_ptr<LumUndo_elem> element = std::move(history_.back());
+            history_.pop_back();
+            repositioned |= restore(*element);
+            materialsChanged |= changesMaterialsInUse(element->type);
+            made.insert(made.end(), element->madeMaterials.begin(), element->madeMaterials.end());
+        } while (group != -1 && !history_.empty() && history_.back()->groupId == group);
+    }
 
     // Only once the whole step is back does no part have the copies it made.
     if (!made.empty())

@@ -95,7 +95,6 @@ bool LumGLImagePresenter::initialize()
 
 bool LumGLImagePresenter::resize(int width, int height)
 {
-    skipNextFrame_ = true;
     return std::max(width, height) <= largestTexture_;
 }
 
@@ -118,7 +117,7 @@ void LumGLImagePresenter::uploadColorTable(const float* table, int edge)
 
 void LumGLImagePresenter::draw(const zevRT_float_frame& frame, QSize viewport)
 {
-    if (frame && !std::exchange(skipNextFrame_, false))
+    if (frame)
         upload(frame, 0);
     if (!uploaded_)
         return;

@@ -16,7 +16,7 @@ public:
     static bool isSupported();
     bool initialize();
 
-    /// False when the card cannot hold a frame of that size. The frame drawn next is passed over.
+    /// False when the card cannot hold a frame of that size. Frames of any size are drawn stretched to the view.
     bool resize(int width, int height);
 
     /// In pixels. Without a positive radius there is no bloom.
@@ -65,5 +65,4 @@ private:
     float blurRadius_ = 0;
     float blurScale_ = 1;
     bool blurIsStale_ = true;
-    bool skipNextFrame_ = false;
 };

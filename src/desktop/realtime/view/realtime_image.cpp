@@ -98,11 +98,13 @@ void LumRealtimeImage::choosePath()
 void LumRealtimeImage::resize(int width, int height)
 {
     context_.cameraContext->setViewportSize(width, height);
-    context_.renderContext->setRealtimeResolution(width, height);
-    if (std::exchange(size_, {width, height}) == size_)
-        return;
-    dropFrames();
-    if (presenter_)
+    LumRenderContext& render = *context_.renderContext;
+    render.setRealtimeResolution(width, height);
+    if (render.resolutionRequested && render.apiUp)
+        rendererSize_ = {width, height};
+    // The frames stay: they are drawn, stretched, until the renderer sends one of its new size. A renderer that
+    // keeps its size, or is paused, may send none.
+    if (std::exchange(size_, {width, height}) != size_ && presenter_)
         choosePath();
 }
 
@@ -111,6 +113,15 @@ void LumRealtimeImage::dropFrames()
     floatFrame_ = {};
     displayFrame_ = {};
     displayImage_ = {};
+    rendererSize_ = {};
+}
+
+bool LumRealtimeImage::hasCurrentFrame(bool floats) const
+{
+    const auto current = [this](const auto& frame) {
+        return frame && (rendererSize_.isEmpty() || QSize(frame.width, frame.height) == rendererSize_);
+    };
+    return floats ? current(floatFrame_) : current(displayFrame_);
 }
 
 bool LumRealtimeImage::takesFloatFrames() const
@@ -209,8 +220,9 @@ QImage LumRealtimeImage::grabEye(int eye)
 bool LumRealtimeImage::grabImage(QByteArray* out, const QSize& size, const char* format)
 {
     check_for_new_frame();
+    // A frame from before a resize that the renderer follows is drawn, stretched, but makes no screenshot.
     const bool floats = takesFloatFrames();
-    if (!context_.renderContext->hasScene() || !(floats ? bool(floatFrame_) : bool(displayFrame_)))
+    if (!context_.renderContext->hasScene() || !hasCurrentFrame(floats))
         return false;
 
     // Side by side, the right eye on the left, when the view is set up for stereo and the frame holds both eyes.

@@ -91,6 +91,8 @@ private:
     void drawFrameBuffer();
     void drawDisplayFrame(QPainter& painter);
     bool takesFloatFrames() const;
+    /// Whether the latest frame of that kind has the size that the renderer has been given since the last resize.
+    bool hasCurrentFrame(bool floats) const;
     QImage grabEye(int eye);
 
     void showCameraMove();
@@ -112,6 +114,8 @@ private:
     LumContext& context_;
     QOpenGLWidget* const surface_;
     QSize size_;
+    /// The size given to the renderer at the last resize; empty while the renderer keeps a size of its own.
+    QSize rendererSize_;
     bool glInitialized_ = false;
     std::unique_ptr<LumGLImagePresenter> presenter_;
     zevRT_float_frame floatFrame_;

@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>添加相机</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>自由相机无法制作动画：请选择一个已存储的相机，或用“添加相机”添加一个，它从视图当前的位置开始。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6394,6 +6398,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>找不到环境图像 %1：改用同名的 %2。</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>找不到标签图片 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>找不到标签图片 %1：改用同名的 %2。</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>找不到凹凸贴图 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>找不到凹凸贴图 %1：改用同名的 %2。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9096,6 +9116,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>正在检查几何体</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR 图像集在第一张图像之前已停止：未保留任何图像。</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR 图像集已停止，未生成查看器。目前已渲染的图像（共 %2 张中的 %1 张）位于 %3。</translation>
     </message>
 </context>
 <context>

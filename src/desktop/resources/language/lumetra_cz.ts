@@ -865,6 +865,10 @@ Zadejte prosím jiný název.</translation>
         <source>Add camera</source>
         <translation>Přidat kameru</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>Volnou kameru nelze animovat: vyberte uloženou kameru, nebo přidejte novou tlačítkem Přidat kameru; začne tam, kde právě stojí pohled.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6398,6 +6402,22 @@ Problém vyřešíte přeinstalací Lumetra.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Obrázek prostředí %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Obrázek štítku %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Obrázek štítku %1 nelze najít: místo něj se použije %2 se stejným názvem.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Mapu hrbolatosti %1 nelze najít</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Mapu hrbolatosti %1 nelze najít: místo ní se použije %2 se stejným názvem.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9100,6 +9120,14 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Kontrola geometrie</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Sada LumetraVR byla zastavena před svým prvním obrázkem: žádný obrázek nebyl zachován.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Sada LumetraVR byla zastavena a nebyl z ní vytvořen žádný prohlížeč. Dosud vykreslené obrázky, %1 z %2, jsou v %3.</translation>
     </message>
 </context>
 <context>

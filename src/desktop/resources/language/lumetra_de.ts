@@ -865,6 +865,10 @@ Bitte geben Sie einen anderen Namen an.</translation>
         <source>Add camera</source>
         <translation>Kamera hinzufügen</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>Die freie Kamera kann nicht animiert werden: Wählen Sie eine gespeicherte Kamera, oder fügen Sie mit „Kamera hinzufügen“ eine hinzu, die dort beginnt, wo die Ansicht steht.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6396,6 +6400,22 @@ Bitte installieren Sie Lumetra neu, um das Problem zu beheben.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Umgebungsbild %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Etikettenbild %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Etikettenbild %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Bump-Map %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Bump-Map %1 wurde nicht gefunden: Stattdessen wird %2 mit demselben Namen verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9098,6 +9118,14 @@ Möchten Sie die Datei überschreiben?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Geometrie wird geprüft</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Der LumetraVR-Satz wurde vor seinem ersten Bild angehalten: Es wurde kein Bild behalten.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Der LumetraVR-Satz wurde angehalten, und es wurde kein Viewer daraus erstellt. Die bisher gerenderten Bilder, %1 von %2, liegen in %3.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ Indique otro nombre.</translation>
         <source>Add camera</source>
         <translation>Añadir cámara</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La cámara libre no se puede animar: elija una cámara guardada o añada una con «Añadir cámara», que empieza donde está la vista.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6396,6 +6400,22 @@ Vuelva a instalar Lumetra para corregirlo.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>No se encontró la imagen del entorno %1: se usa en su lugar %2, del mismo nombre.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>No se encontró la imagen de la etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró la imagen de la etiqueta %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>No se encontró el mapa de relieve %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>No se encontró el mapa de relieve %1: se usa en su lugar %2, del mismo nombre.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9098,6 +9118,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>Comprobando la geometría</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>El conjunto LumetraVR se detuvo antes de su primera imagen: no se conservó ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>El conjunto LumetraVR se detuvo y no se creó ningún visor con él. Las imágenes renderizadas hasta ahora, %1 de %2, están en %3.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ Veuillez indiquer un autre nom.</translation>
         <source>Add camera</source>
         <translation>Ajouter une caméra</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La caméra libre ne peut pas être animée : choisissez une caméra enregistrée, ou ajoutez-en une avec « Ajouter une caméra », qui part de là où se trouve la vue.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6396,6 +6400,22 @@ Veuillez réinstaller Lumetra pour corriger ce problème.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Image d’environnement %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Image d’étiquette %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Image d’étiquette %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Carte de relief %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Carte de relief %1 introuvable : %2, du même nom, est utilisée à sa place.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9098,6 +9118,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Vérification de la géométrie</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Le jeu LumetraVR a été arrêté avant sa première image : aucune image n’a été conservée.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Le jeu LumetraVR a été arrêté et aucune visionneuse n’en a été créée. Les images rendues jusqu’ici, %1 sur %2, se trouvent dans %3.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ Specificare un altro nome.</translation>
         <source>Add camera</source>
         <translation>Aggiungi fotocamera</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>La fotocamera libera non può essere animata: scegli una fotocamera salvata, oppure aggiungine una con «Aggiungi fotocamera», che parte da dove si trova la vista.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6396,6 +6400,22 @@ Reinstallare Lumetra per risolvere il problema.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Impossibile trovare l’immagine dell’ambiente %1: al suo posto si usa %2, con lo stesso nome.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Impossibile trovare l’immagine dell’etichetta %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare l’immagine dell’etichetta %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Impossibile trovare la mappa di rilievo %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Impossibile trovare la mappa di rilievo %1: al suo posto si usa %2, con lo stesso nome.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9098,6 +9118,14 @@ Sovrascriverlo?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Controllo della geometria</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Il set LumetraVR è stato interrotto prima della sua prima immagine: non è stata conservata alcuna immagine.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Il set LumetraVR è stato interrotto e non ne è stato creato alcun visualizzatore. Le immagini renderizzate finora, %1 di %2, si trovano in %3.</translation>
     </message>
 </context>
 <context>

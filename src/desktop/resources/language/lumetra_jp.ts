@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>カメラを追加</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>フリーカメラはアニメーションにできません。保存済みのカメラを選ぶか、「カメラを追加」で追加してください。追加したカメラは現在のビューの位置から始まります。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6394,6 +6398,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>環境画像 %1 が見つかりません。代わりに同じ名前の %2 を使用します。</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>ラベル画像 %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>ラベル画像 %1 が見つかりません。代わりに同じ名前の %2 を使用します。</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>バンプマップ %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>バンプマップ %1 が見つかりません。代わりに同じ名前の %2 を使用します。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9096,6 +9116,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>ジオメトリを確認中</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR セットは最初の画像の前に停止されました。画像は残っていません。</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR セットは停止され、ビューアーは作成されませんでした。これまでにレンダリングされた画像（%2 枚中 %1 枚）は %3 にあります。</translation>
     </message>
 </context>
 <context>

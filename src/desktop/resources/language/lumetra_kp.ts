@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>카메라 추가</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>자유 카메라는 애니메이션할 수 없습니다. 저장된 카메라를 선택하거나 '카메라 추가'로 카메라를 추가하십시오. 추가한 카메라는 현재 뷰의 위치에서 시작합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6394,6 +6398,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>환경 이미지 %1을(를) 찾을 수 없습니다. 대신 같은 이름의 %2을(를) 사용합니다.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>라벨 그림 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>라벨 그림 %1을(를) 찾을 수 없습니다. 대신 같은 이름의 %2을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>범프 맵 %1을(를) 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>범프 맵 %1을(를) 찾을 수 없습니다. 대신 같은 이름의 %2을(를) 사용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9096,6 +9116,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>지오메트리 확인 중</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR 세트가 첫 이미지 전에 중지되어 남은 이미지가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR 세트가 중지되어 뷰어가 만들어지지 않았습니다. 지금까지 렌더링된 이미지(%2개 중 %1개)는 %3에 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ Podaj inną nazwę.</translation>
         <source>Add camera</source>
         <translation>Dodaj kamerę</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>Kamery swobodnej nie można animować: wybierz zapisaną kamerę albo dodaj nową przyciskiem „Dodaj kamerę”; zacznie ona tam, gdzie stoi widok.</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6398,6 +6402,22 @@ Zainstaluj ponownie Lumetra, aby rozwiązać ten problem.</translation>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>Nie można znaleźć obrazu otoczenia %1: zamiast niego używany jest plik %2 o tej samej nazwie.</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>Nie można znaleźć obrazu etykiety %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>Nie można znaleźć obrazu etykiety %1: zamiast niego używany jest plik %2 o tej samej nazwie.</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>Nie można znaleźć mapy wypukłości %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>Nie można znaleźć mapy wypukłości %1: zamiast niej używany jest plik %2 o tej samej nazwie.</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9100,6 +9120,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Checking Geometry</source>
         <translation>Sprawdzanie geometrii</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>Zestaw LumetraVR został zatrzymany przed pierwszym obrazem: nie zachowano żadnego obrazu.</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>Zestaw LumetraVR został zatrzymany i nie utworzono z niego przeglądarki. Obrazy wyrenderowane do tej pory, %1 z %2, są w %3.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ Please specify another name.</source>
         <source>Add camera</source>
         <translation>新增攝影機</translation>
     </message>
+    <message>
+        <source>The free camera cannot be animated: choose a stored camera, or add one with Add camera, which starts where the view stands.</source>
+        <translation>自由攝影機無法製作動畫：請選擇一部已儲存的攝影機，或以「新增攝影機」新增一部，它從視圖目前的位置開始。</translation>
+    </message>
 </context>
 <context>
     <name>LumAnimationModelWidget</name>
@@ -6394,6 +6398,22 @@ Please reinstall Lumetra to correct this issue.</source>
         <source>Could not find the environment image %1: %2 of the same name is used in its place.</source>
         <translation>找不到環境影像 %1：改用同名的 %2。</translation>
     </message>
+    <message>
+        <source>Could not find the label picture %1</source>
+        <translation>找不到貼標圖片 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the label picture %1: %2 of the same name is used in its place.</source>
+        <translation>找不到貼標圖片 %1：改用同名的 %2。</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1</source>
+        <translation>找不到凹凸貼圖 %1</translation>
+    </message>
+    <message>
+        <source>Could not find the bump map %1: %2 of the same name is used in its place.</source>
+        <translation>找不到凹凸貼圖 %1：改用同名的 %2。</translation>
+    </message>
 </context>
 <context>
     <name>LumRenderDialog</name>
@@ -9096,6 +9116,14 @@ Do you want to overwrite it?</source>
     <message>
         <source>Checking Geometry</source>
         <translation>正在檢查幾何體</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped before its first picture: no picture was kept.</source>
+        <translation>LumetraVR 影像集在第一張影像之前已停止：未保留任何影像。</translation>
+    </message>
+    <message>
+        <source>The LumetraVR set was stopped and no viewer was made of it. The pictures rendered so far, %1 of %2, are in %3.</source>
+        <translation>LumetraVR 影像集已停止，未產生檢視器。目前已算繪的影像（共 %2 張中的 %1 張）位於 %3。</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,10 @@ namespace {
 /// How far the cosine between a real normal and a real direction can exceed that between their node and cell centre.
 constexpr float cosine_margin = 0.3f;
 
-/// A cell counts as bright when its mean radiance is this many times that of the whole sphere.
+/// Texels by themselves for a thread while the pieces are laid out.
+constexpr size_t fewest_texels_for_a_thread = 64;
+
+/// A cell, or a texel, counts as bright when its mean radiance is this many times that of the whole sphere.
 constexpr float bright_cell_contrast = 8;
 
 /// The share of the draws by brightness alone that the bright cells get at least.
@@ -56,18 +59,36 @@ void for_each_overlap(int index, int pieces, int count, Function function)
         function(i, float((tent_area(to - i) - tent_area(from - i)) / (to - from)));
 }
 
+/// The places of the image in [first, last] where the interpolation of `pixels` pixels passes from one patch to the
+/// next, with the ends; or, were there more pieces than `places` can part, even places. Returns the pieces.
+template <size_t N>
+int part(double first, double last, int pixels, std::array<float, N>& places, bool& exact)
+{
+    // In pixels, the middle of each at a whole number: the lines between patches.
+    const double from = first * pixels - 0.5, to = last * pixels - 0.5;
+    const int first_line = int(std::floor(from)) + 1, end_line = int(std::ceil(to));
+    const int pieces = std::max(1, end_line - first_line + 1);
+    exact = pieces < int(N);
+    const int count = exact ? pieces : int(N) - 1;
+    for (int i = 1; i < count; ++i)
+        places[i] = float(exact ? (first_line + i - 1 + 0.5) / pixels : first + (last - first) * i / count);
+    places[0] = float(first);
+    places[count] = float(last);
+    return count;
+}
+
 } // namespace
 
 Light_table::Light_table(const Panorama& panorama)
     : texels_(columns * rows), cells_(cell_columns * cell_rows), by_normal_(square(normal_side)),
-      irradiances_(square(normal_side))
+      irradiances_(square(normal_side)), panorama_(panorama)
 {
     // Each row of texels, each cell and each normal is filled by itself, so the threads give the tables that one
     // thread gives, to the bit; the total is summed in one order afterwards.
     constexpr size_t fewest_rows_for_a_thread = 8, fewest_cells_for_a_thread = 16, fewest_normals_for_a_thread = 8;
     lay_out_grid();
     zev_for_ranges_in_parallel(
-        rows, fewest_rows_for_a_thread, [&](size_t first, size_t end) { reduce(panorama, int(first), int(end)); });
+        rows, fewest_rows_for_a_thread, [&](size_t first, size_t end) { reduce(int(first), int(end)); });
     zev_for_ranges_in_parallel(cells_.size(), fewest_cells_for_a_thread, [&](size_t first, size_t end) {
         for (size_t index = first; index < end; ++index)
             fill_cell(int(index % cell_columns), int(index / cell_columns));
@@ -76,6 +97,7 @@ Light_table::Light_table(const Panorama& panorama)
         total_ += cell.power;
     by_brightness_.assign([&](int column, int row) { return cell(column, row).power.sum(); });
     find_bright_cells();
+    find_fine_texels();
 
     zev_for_ranges_in_parallel(by_normal_.size(), fewest_normals_for_a_thread, [&](size_t first, size_t end) {
         for (size_t index = first; index < end; ++index) {
@@ -102,23 +124,45 @@ void Light_table::lay_out_grid()
             heights[y] = rows_[cell_row * cell_side + y].height;
         rows_by_solid_angle_[cell_row].assign(heights);
     }
+    lay_out_pieces();
+}
+
+void Light_table::lay_out_pieces()
+{
+    for (int column = 0; column < columns; ++column) {
+        Breaks& breaks = column_breaks_[column];
+        breaks.count =
+            part(double(column) / columns, double(column + 1) / columns, panorama_.width(), breaks.image, breaks.exact);
+        for (int i = 0; i <= breaks.count; ++i)
+            breaks.within[i] = std::clamp(breaks.image[i] * columns - float(column), 0.0f, 1.0f);
+    }
+    for (int row = 0; row < rows; ++row) {
+        Breaks& breaks = row_breaks_[row];
+        breaks.count = part(double(row) / rows, double(row + 1) / rows, panorama_.height(), breaks.image, breaks.exact);
+        for (int i = 0; i <= breaks.count; ++i) {
+            const auto y = float(-std::cos(std::numbers::pi * breaks.image[i]));
+            breaks.within[i] = std::clamp((y - rows_[row].bottom) / rows_[row].height, 0.0f, 1.0f);
+        }
+        breaks.within[0] = 0;
+        breaks.within[breaks.count] = 1;
+    }
 }
 
 /// Averages the interpolated image into the texels. That keeps the energy of sources smaller than a texel, and leaves
 /// no bright fringe that rays can hit but samples do not find.
-void Light_table::reduce(const Panorama& panorama, int first_row, int end_row)
+void Light_table::reduce(int first_row, int end_row)
 {
-    const int width = panorama.width(), height = panorama.height();
+    const int width = panorama_.width(), height = panorama_.height();
     std::vector<zevColor> line(width);
     for (int row = first_row; row < end_row; ++row) {
         std::ranges::fill(line, zevColor{});
         for_each_overlap(row, rows, height, [&](int y, float share) {
             for (int x = 0; x < width; ++x)
-                line[x] += panorama.pixel(x, std::clamp(y, 0, height - 1)) * share;
+                line[x] += panorama_.pixel(x, std::clamp(y, 0, height - 1)) * share;
         });
         for (int column = 0; column < columns; ++column)
             for_each_overlap(column, columns, width, [&](int x, float share) {
-                texels_[row * columns + column] += line[(x + width) % width] * share;
+                texels_[row * columns + column].mean += line[(x + width) % width] * share;
             });
     }
 }
@@ -130,13 +174,13 @@ void Light_table::fill_cell(int cell_column, int cell_row)
     cell.texels.assign([&](int x, int y) {
         const int column = cell_column * cell_side + x;
         const int row = cell_row * cell_side + y;
-        const zevColor power = texel(column, row) * rows_[row].texel_solid_angle;
+        const zevColor power = texel(column, row).mean * rows_[row].texel_solid_angle;
         const zevVectorf towards = direction(column, row, {0.5f, 0.5f});
         cell.power += power;
         for (int channel = 0; channel < 3; ++channel)
             cell.flux[channel] += towards * power[channel];
-        darkest = std::min(darkest, texel(column, row).sum());
-        brightest = std::max(brightest, texel(column, row).sum());
+        darkest = std::min(darkest, texel(column, row).mean.sum());
+        brightest = std::max(brightest, texel(column, row).mean.sum());
         return power.sum();
     });
     even_[cell_row * cell_columns + cell_column] = darkest > 0 && brightest <= darkest * even_brightness;
@@ -171,6 +215,227 @@ void Light_table::find_bright_cells()
         dim_by_normal_.resize(by_normal_.size());
         bright_shares_.resize(by_normal_.size());
     }
+}
+
+/// The texels far brighter than the sphere's mean whose image varies within them get pieces of their own.
+void Light_table::find_fine_texels()
+{
+    std::vector<int> chosen = bright_texels_that_vary();
+    const auto most = [](const auto& breaks) { return std::ranges::max(breaks, {}, &Breaks::count).count + 1; };
+    const int most_across = most(column_breaks_), most_up = most(row_breaks_);
+    corner_stride_ = most_across * most_up;
+    const bool few = most_across - 1 <= few_across && (most_up - 1) * few_across <= few_pieces;
+    const size_t room = (few ? sizeof(Few_pieces) : sizeof(Many_pieces)) + size_t(corner_stride_) * sizeof(Corner);
+    if (chosen.size() > most_fine_bytes / room) {
+        const auto power = [&](int index) {
+            return texels_[index].mean.sum() * rows_[index / columns].texel_solid_angle;
+        };
+        std::ranges::sort(chosen, [&](int a, int b) { return power(a) != power(b) ? power(a) > power(b) : a < b; });
+        chosen.resize(most_fine_bytes / room);
+    }
+
+    if (few)
+        few_pieces_.resize(chosen.size());
+    else
+        many_pieces_.resize(chosen.size());
+    fine_corners_.resize(chosen.size() * size_t(corner_stride_));
+    for (size_t i = 0; i < chosen.size(); ++i)
+        texels_[chosen[i]].fine = int32_t(i);
+    zev_for_ranges_in_parallel(chosen.size(), fewest_texels_for_a_thread, [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i)
+            fill_fine_texel(int(i), chosen[i] % columns, chosen[i] / columns);
+    });
+}
+
+std::vector<int> Light_table::bright_texels_that_vary() const
+{
+    const float bright = bright_cell_contrast * total_.sum() / (4 * zevPI);
+    std::vector<int> candidates;
+    for (int index = 0; index < columns * rows; ++index)
+        if (texels_[index].mean.sum() > bright)
+            candidates.push_back(index);
+
+    std::vector<char> varies(candidates.size());
+    zev_for_ranges_in_parallel(candidates.size(), fewest_texels_for_a_thread, [&](size_t first, size_t end) {
+        for (size_t i = first; i < end; ++i)
+            varies[i] = varies_within(candidates[i] % columns, candidates[i] / columns);
+    });
+    std::vector<int> chosen;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (varies[i])
+            chosen.push_back(candidates[i]);
+    return chosen;
+}
+
+/// The image's radiance at corner (x, y) of the pieces of a texel. Where the pieces span several patches of the
+/// interpolation, a corner takes the brightest pixel of the pieces around it instead, so that no piece that holds
+/// light goes without draws.
+zevColor Light_table::fine_corner(int column, int row, int x, int y) const
+{
+    const Breaks &across = column_breaks_[column], &up = row_breaks_[row];
+    if (across.exact && up.exact)
+        return panorama_.radiance_at({across.image[x], up.image[y]});
+
+    const int width = panorama_.width(), height = panorama_.height();
+    const auto pixel = [](float place, int pixels) { return place * float(pixels) - 0.5f; };
+    const int left = int(std::floor(pixel(across.image[std::max(x - 1, 0)], width)));
+    const int right = int(std::ceil(pixel(across.image[std::min(x + 1, across.count)], width)));
+    const int bottom = std::max(0, int(std::floor(pixel(up.image[std::max(y - 1, 0)], height))));
+    const int top = std::min(height - 1, int(std::ceil(pixel(up.image[std::min(y + 1, up.count)], height))));
+    zevColor brightest{};
+    for (int j = bottom; j <= top; ++j)
+        for (int i = left; i <= right; ++i)
+            if (const zevColor pixel = panorama_.pixel((i % width + width) % width, j); pixel.sum() > brightest.sum())
+                brightest = pixel;
+    return brightest;
+}
+
+bool Light_table::varies_within(int column, int row) const
+{
+    float darkest = std::numeric_limits<float>::max(), brightest = 0;
+    for (int y = 0; y <= row_breaks_[row].count; ++y)
+        for (int x = 0; x <= column_breaks_[column].count; ++x) {
+            const float corner = fine_corner(column, row, x, y).sum();
+            darkest = std::min(darkest, corner);
+            brightest = std::max(brightest, corner);
+        }
+    return !(darkest > 0 && brightest <= darkest * even_brightness);
+}
+
+void Light_table::fill_fine_texel(int index, int column, int row)
+{
+    const Breaks &across = column_breaks_[column], &up = row_breaks_[row];
+    const size_t first = size_t(index) * size_t(corner_stride_);
+    for (int y = 0; y <= up.count; ++y)
+        for (int x = 0; x <= across.count; ++x) {
+            const zevColor radiance = fine_corner(column, row, x, y);
+            fine_corners_[first + size_t(y * (across.count + 1) + x)] = {radiance, radiance.sum()};
+        }
+    const auto weight = [&](int x, int y) {
+        if (x >= across.count || y >= up.count)
+            return 0.0f;
+        const Bilinear_patch brightness = piece(index, column, row, x, y).brightness;
+        const float mean =
+            (brightness.bottom_left + brightness.bottom_right + brightness.top_left + brightness.top_right) / 4;
+        return mean * (across.within[x + 1] - across.within[x]) * (up.within[y + 1] - up.within[y]);
+    };
+    if (few_pieces_.empty()) {
+        many_pieces_[size_t(index)].assign(weight);
+        return;
+    }
+    std::array<float, few_pieces> weights{};
+    for (int y = 0; y < up.count; ++y)
+        for (int x = 0; x < across.count; ++x)
+            weights[size_t(y * few_across + x)] = weight(x, y);
+    few_pieces_[size_t(index)].assign(weights);
+}
+
+/// A table of few pieces chooses by the first coordinate alone, and leaves the second for the place in the piece.
+Light_table::Piece_choice Light_table::choose_piece(int fine, int column, int row, zevVector2f& point) const
+{
+    if (few_pieces_.empty()) {
+        const auto chosen = many_pieces_[size_t(fine)].choose(point);
+        return {chosen.column, chosen.row, chosen.probability};
+    }
+    const auto chosen = few_pieces_[size_t(fine)].choose(point.x);
+    return {std::min(chosen.index % few_across, column_breaks_[column].count - 1),
+            std::min(chosen.index / few_across, row_breaks_[row].count - 1),
+            chosen.probability};
+}
+
+float Light_table::piece_probability(int fine, int x, int y) const
+{
+    if (few_pieces_.empty())
+        return many_pieces_[size_t(fine)].probability(x, y);
+    return few_pieces_[size_t(fine)].probability(y * few_across + x);
+}
+
+Light_table::Piece Light_table::piece(int fine, int column, int row, int x, int y) const
+{
+    const Breaks &across = column_breaks_[column], &up = row_breaks_[row];
+    const size_t first = size_t(fine) * size_t(corner_stride_) + size_t(y * (across.count + 1) + x);
+    const Corner* below = &fine_corners_[first];
+    const Corner* above = below + across.count + 1;
+    return {{below[0].brightness, below[1].brightness, above[0].brightness, above[1].brightness},
+            below,
+            above,
+            {across.within[x], up.within[y]},
+            {across.within[x + 1] - across.within[x], up.within[y + 1] - up.within[y]}};
+}
+
+/// Asks for the first lines of a fine texel's tables and corners, once its texel has been read.
+void Light_table::prefetch_fine_texel(int column, int row) const
+{
+    constexpr size_t cache_line = 64, lines = 4;
+    constexpr int rows_of_pieces = 3;
+    const int fine = texel(column, row).fine;
+    if (fine < 0)
+        return;
+    if (few_pieces_.empty())
+        many_pieces_[size_t(fine)].prefetch(std::min(row_breaks_[row].count, rows_of_pieces));
+    else
+        few_pieces_[size_t(fine)].prefetch();
+    const auto prefetch = [](const void* first, size_t count) {
+        for (size_t line = 0; line < count; ++line)
+            __builtin_prefetch(static_cast<const char*>(first) + line * cache_line);
+    };
+    prefetch(&fine_corners_[size_t(fine) * size_t(corner_stride_)], lines);
+    prefetch(&column_breaks_[column], 2);
+    prefetch(&row_breaks_[row], 2);
+}
+
+Light_table::In_texel Light_table::place_in_texel(int column, int row, zevVector2f point) const
+{
+    const Texel& drawn = texel(column, row);
+    return drawn.fine < 0 ? In_texel{point, 1, drawn.mean} : place_in_fine_texel(drawn.fine, column, row, point);
+}
+
+[[gnu::flatten]] Light_table::In_texel
+Light_table::place_in_fine_texel(int fine, int column, int row, zevVector2f point) const
+{
+    const auto chosen = choose_piece(fine, column, row, point);
+    const Piece drawn_piece = piece(fine, column, row, chosen.x, chosen.y);
+    return light_in(drawn_piece, column, row, drawn_piece.brightness.sample(point), chosen.probability);
+}
+
+Light_table::In_texel Light_table::light_at(int column, int row, zevVector2f within) const
+{
+    const Texel& found = texel(column, row);
+    return found.fine < 0 ? In_texel{within, 1, found.mean} : light_in_fine_texel(found.fine, column, row, within);
+}
+
+[[gnu::flatten]] Light_table::In_texel
+Light_table::light_in_fine_texel(int fine, int column, int row, zevVector2f within) const
+{
+    const auto piece_of = [](const Breaks& breaks, float place) {
+        const auto inner = std::span(breaks.within).subspan(1, size_t(breaks.count - 1));
+        return int(std::ranges::upper_bound(inner, place) - inner.begin());
+    };
+    const int x = piece_of(column_breaks_[column], within.x), y = piece_of(row_breaks_[row], within.y);
+    const Piece found_piece = piece(fine, column, row, x, y);
+    const auto across = [](float place, float start, float size) {
+        return std::clamp((place - start) / size, 0.0f, 1.0f);
+    };
+    const zevVector2f at{across(within.x, found_piece.start.x, found_piece.size.x),
+                         across(within.y, found_piece.start.y, found_piece.size.y)};
+    return light_in(found_piece, column, row, at, piece_probability(fine, x, y));
+}
+
+/// Where the pieces follow the patches of the interpolation, the radiance is the interpolation between their
+/// corners, which is the image's own; the pieces of an image too wide for them take it from the image.
+Light_table::In_texel
+Light_table::light_in(const Piece& piece, int column, int row, zevVector2f at, float probability) const
+{
+    const zevVector2f within{piece.start.x + piece.size.x * at.x, piece.start.y + piece.size.y * at.y};
+    const float density = probability * piece.brightness.density(at) / (piece.size.x * piece.size.y);
+    if (column_breaks_[column].exact && row_breaks_[row].exact) {
+        const zevColor below = mix(piece.below[0].radiance, piece.below[1].radiance, at.x);
+        const zevColor above = mix(piece.above[0].radiance, piece.above[1].radiance, at.x);
+        return {within, density, mix(below, above, at.y)};
+    }
+    const float latitude = std::asin(std::clamp(rows_[row].bottom + rows_[row].height * within.y, -1.0f, 1.0f));
+    const zevVector2f place{(float(column) + within.x) / columns, 0.5f + latitude * float(zevINV_PI)};
+    return {within, density, panorama_.radiance_at(place)};
 }
 
 void Light_table::fill_normal(int index, const zevVectorf& normal)
@@ -253,9 +518,10 @@ void Light_table::prefetch_texel_table(int cell_column, int cell_row) const
 
 Light_table::Sample Light_table::finish(const Located& draw) const
 {
-    return {direction(draw.column, draw.row, draw.within),
-            texel(draw.column, draw.row),
-            draw.probability / rows_[draw.row].texel_solid_angle};
+    const In_texel place = place_in_texel(draw.column, draw.row, draw.within);
+    return {direction(draw.column, draw.row, place.within),
+            place.radiance,
+            draw.probability * place.density / rows_[draw.row].texel_solid_angle};
 }
 
 /// The node nearest to a normal.
@@ -322,6 +588,8 @@ void Light_table::sample(const Draws& draws, std::span<const zevVector2f> points
             located[i - first] = locate_in_cell(cells[i - first], rest[i - first]);
             __builtin_prefetch(&texel(located[i - first].column, located[i - first].row));
         }
+        for (int i = first; i < end; ++i)
+            prefetch_fine_texel(located[i - first].column, located[i - first].row);
         for (int i = first; i < end; ++i) {
             samples[i] = finish(located[i - first]);
             samples[i].density *= draws_of(i);
@@ -329,11 +597,19 @@ void Light_table::sample(const Draws& draws, std::span<const zevVector2f> points
     }
 }
 
-Light_table::Sample Light_table::look_up(const Draws& draws, const zevVectorf& direction) const
+Light_table::Found Light_table::find(const zevVectorf& direction) const
 {
     const zevVector2f position = panorama_position(direction);
     const int column = std::clamp(int(position.x * columns), 0, columns - 1);
     const int row = std::clamp(int(position.y * rows), 0, rows - 1);
+    const zevVector2f within{std::clamp(position.x * columns - float(column), 0.0f, 1.0f),
+                             std::clamp((direction.y - rows_[row].bottom) / rows_[row].height, 0.0f, 1.0f)};
+    return {column, row, light_at(column, row, within)};
+}
+
+Light_table::Sample Light_table::look_up(const Draws& draws, const zevVectorf& direction) const
+{
+    const auto [column, row, place] = find(direction);
     const int cell_column = column / cell_side, cell_row = row / cell_side;
 
     const Cell_choice* choice = &by_normal_[draws.node];
@@ -344,7 +620,7 @@ Light_table::Sample Light_table::look_up(const Draws& draws, const zevVectorf& d
         group_draws = bright ? draws.bright : draws.count - draws.bright;
     }
     const float probability = choice->probability(cell_column, cell_row) * texel_probability(column, row);
-    return {direction, texel(column, row), float(group_draws) * probability / rows_[row].texel_solid_angle};
+    return {direction, place.radiance, float(group_draws) * probability * place.density / rows_[row].texel_solid_angle};
 }
 
 Light_table::Sample Light_table::sample(zevVector2f point) const
@@ -361,9 +637,7 @@ Light_table::Sample Light_table::sample(zevVector2f point) const
 
 float Light_table::density(const zevVectorf& direction) const
 {
-    const zevVector2f position = panorama_position(direction);
-    const int column = std::clamp(int(position.x * columns), 0, columns - 1);
-    const int row = std::clamp(int(position.y * rows), 0, rows - 1);
+    const auto [column, row, place] = find(direction);
     const int cell_column = column / cell_side, cell_row = row / cell_side;
     float probability = by_brightness_.probability(cell_column, cell_row);
     if (has_bright_cells_) {
@@ -371,7 +645,7 @@ float Light_table::density(const zevVectorf& direction) const
         probability = bright ? bright_draw_share_ * bright_by_brightness_.probability(cell_column, cell_row)
                              : (1 - bright_draw_share_) * dim_by_brightness_.probability(cell_column, cell_row);
     }
-    return probability * texel_probability(column, row) / rows_[row].texel_solid_angle;
+    return probability * texel_probability(column, row) * place.density / rows_[row].texel_solid_angle;
 }
 
 zevColor Light_table::irradiance(const zevVectorf& normal) const

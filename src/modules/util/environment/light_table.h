@@ -96,6 +96,42 @@ private:
     alignas(std::min(cache_line, std::bit_ceil(N * sizeof(int16_t)))) std::array<int16_t, N> lasts_;
 };
 
+/// Draws a point of the unit square with a density in proportion to the bilinear interpolation of four corner values,
+/// none negative. Without any weight the square is drawn evenly.
+struct Bilinear_patch {
+    float bottom_left, bottom_right, top_left, top_right;
+
+    zevVector2f sample(zevVector2f point) const
+    {
+        const float y = sample_linear(point.y, bottom_left + bottom_right, top_left + top_right);
+        const float x = sample_linear(point.x, along(bottom_left, top_left, y), along(bottom_right, top_right, y));
+        return {x, y};
+    }
+
+    float density(zevVector2f at) const
+    {
+        const float sum = bottom_left + bottom_right + top_left + top_right;
+        if (!(sum > 0))
+            return 1;
+        return 4 * along(along(bottom_left, bottom_right, at.x), along(top_left, top_right, at.x), at.y) / sum;
+    }
+
+    /// By the density that falls linearly from `start` at 0 to `end` at 1: the root of its integral that lies in
+    /// [0, 1], in a form that stays exact where the two are nearly equal.
+    static float sample_linear(float u, float start, float end)
+    {
+        if (start == end)
+            return u;
+        const float denominator = start + std::sqrt(along(square(start), square(end), u));
+        if (!(start + end > 0) || !(denominator > 0))
+            return u;
+        return std::min(u * (start + end) / denominator, 0x1.fffffep-1f);
+    }
+
+    /// Weights in [0, 1] need none of the care for the ends that `std::lerp` takes.
+    static float along(float from, float to, float share) { return from + (to - from) * share; }
+};
+
 /// Chooses a place of a grid: first the row, then the column.
 template <int Columns, int Rows>
 class Grid_distribution {
@@ -140,6 +176,14 @@ public:
 
     void prefetch_rows() const { rows_.prefetch(); }
 
+    /// Asks for the rows' table and the tables of the first `count` rows.
+    void prefetch(int count) const
+    {
+        rows_.prefetch();
+        for (int row = 0; row < std::min(count, Rows); ++row)
+            columns_[row].prefetch();
+    }
+
     float probability(int column, int row) const { return rows_.probability(row) * columns_[row].probability(column); }
 
 private:
@@ -147,10 +191,15 @@ private:
     std::array<Distribution<Columns>, Rows> columns_;
 };
 
-/// A panorama prepared as a light, in the image's own space. Any number of threads may use it.
+/// A panorama prepared as a light, in the image's own space. Any number of threads may use it. It reads the panorama,
+/// which must outlive it, only for images wider than the pieces of a texel can follow.
 ///
-/// The sphere is cut into cells, and each cell into texels of constant radiance. A direction is drawn by choosing a
-/// cell and then, by brightness, one of its texels. For each of a set of normals the cells have weights of their own,
+/// The sphere is cut into cells, and each cell into texels. A direction is drawn by choosing a cell and then, by
+/// brightness, one of its texels. Most texels give their mean radiance, evenly over their area. A bright texel whose
+/// image varies within it, such as one that the edge of a small sun crosses, is cut further into pieces, one for each
+/// patch of the image's bilinear interpolation, and draws in proportion to the image itself with the image's own
+/// radiance: the light then lies where the image shows it, so that a shadow's edge does too, and radiance over density
+/// stays what it is in an even texel. For each of a set of normals the cells have weights of their own,
 /// their power times their cosine, so samples follow the whole integrand of the irradiance: next to no rays are spent
 /// below the horizon, and what noise remains comes from the shadows alone.
 ///
@@ -160,7 +209,7 @@ class Light_table {
 public:
     struct Sample {
         zevVectorf direction;
-        zevColor radiance; ///< of the texel
+        zevColor radiance; ///< the texel's mean, or the image's own in a texel that draws in proportion to it
         float density;
     };
 
@@ -192,7 +241,7 @@ public:
     /// the irradiance.
     void sample(const Draws& draws, std::span<const zevVector2f> points, std::span<Sample> samples) const;
 
-    /// The texel that a direction falls in, and its density among the plan's draws.
+    /// The radiance in a direction as the draws give it, and its density among the plan's draws.
     Sample look_up(const Draws& draws, const zevVectorf& direction) const;
 
     /// Without shadows: a sum over the cells, and a quick interpolation between such sums.
@@ -228,8 +277,58 @@ private:
         float texel_solid_angle;
     };
 
-    /// Within a cell whose texels differ less than this in brightness, they are drawn by solid angle.
+    /// Within a cell whose texels differ less than this in brightness, they are drawn by solid angle; within a texel
+    /// whose image differs less than this, the place is.
     static constexpr float even_brightness = 1.25f;
+
+    /// Pieces along each side of a texel drawn in proportion to the image: one for each patch of the interpolation
+    /// for images of up to 11776 columns, whose texels span 23 patches, counting the halves at their edges. A table of
+    /// 24 is chosen from with vector instructions, one of 17, which would do for 8192 columns, is not.
+    static constexpr int fine_side = 24;
+
+    /// The room that the pieces' tables take at most: 6.8 kB a texel for an image of 8192 columns, 320 bytes for one
+    /// of 1024. Where more texels call for them, the brightest get them.
+    static constexpr size_t most_fine_bytes = size_t(16) << 20;
+
+    /// Where the pieces of the texels of one column, or of one row, part: across the texel from 0 to 1, even in
+    /// solid angle as the texel's own draws are, and as a place in the image.
+    struct Breaks {
+        int count = 1;
+        bool exact = true; ///< each piece lies within one patch of the interpolation
+        std::array<float, fine_side + 1> within{};
+        std::array<float, fine_side + 1> image{};
+    };
+
+    struct Texel {
+        zevColor mean;
+        int32_t fine = -1; ///< the index of its pieces, or -1 for a texel drawn evenly
+    };
+    static_assert(sizeof(Texel) == 16, "so that one read of a cache line gives a texel whole");
+
+    /// The pieces of a texel are chosen from at once where the image has few of them to a texel, as one of up to
+    /// 2560 columns has, which keeps a fine texel's table to one cache line; otherwise row by row. A table of few
+    /// holds `few_across` pieces to a row.
+    static constexpr int few_pieces = 32;
+    static constexpr int few_across = 6;
+    using Few_pieces = Distribution<few_pieces>;
+    using Many_pieces = Grid_distribution<fine_side, fine_side>;
+
+    struct Piece_choice {
+        int x, y;
+        float probability;
+    };
+
+    struct Corner {
+        zevColor radiance;
+        float brightness;
+    };
+
+    /// A place within a texel, the density there over the texel's square, and the radiance there.
+    struct In_texel {
+        zevVector2f within;
+        float density;
+        zevColor radiance;
+    };
 
     struct Fine_choice {
         int column, row; ///< within the cell
@@ -237,9 +336,31 @@ private:
     };
 
     void lay_out_grid();
-    void reduce(const Panorama& panorama, int first_row, int end_row);
+    void reduce(int first_row, int end_row);
     void fill_cell(int cell_column, int cell_row);
     void fill_normal(int index, const zevVectorf& normal);
+    void lay_out_pieces();
+    void find_fine_texels();
+    std::vector<int> bright_texels_that_vary() const;
+    zevColor fine_corner(int column, int row, int x, int y) const;
+    bool varies_within(int column, int row) const;
+    void fill_fine_texel(int index, int column, int row);
+    Piece_choice choose_piece(int fine, int column, int row, zevVector2f& point) const;
+    float piece_probability(int fine, int x, int y) const;
+    void prefetch_fine_texel(int column, int row) const;
+
+    /// A piece of a texel: the brightness at its corners, their radiance, and where it lies in the texel.
+    struct Piece {
+        Bilinear_patch brightness;
+        const Corner *below, *above;
+        zevVector2f start, size;
+    };
+    Piece piece(int fine, int column, int row, int x, int y) const;
+    In_texel place_in_texel(int column, int row, zevVector2f point) const;
+    In_texel light_at(int column, int row, zevVector2f within) const;
+    In_texel place_in_fine_texel(int fine, int column, int row, zevVector2f point) const;
+    In_texel light_in_fine_texel(int fine, int column, int row, zevVector2f within) const;
+    In_texel light_in(const Piece& piece, int column, int row, zevVector2f at, float probability) const;
 
     /// A draw's texel and where in it the draw fell, before the texel is read.
     struct Located {
@@ -247,6 +368,13 @@ private:
         zevVector2f within;
         float probability; ///< of the texel
     };
+
+    /// The texel that a direction falls in, with the density and radiance there.
+    struct Found {
+        int column, row;
+        In_texel place;
+    };
+    Found find(const zevVectorf& direction) const;
 
     Located locate(const Cell_choice& choice, zevVector2f point) const;
     Located locate_in_cell(const Cell_choice::Choice& coarse, zevVector2f point) const;
@@ -259,11 +387,11 @@ private:
     float texel_probability(int column, int row) const;
     zevVectorf direction(int column, int row, zevVector2f within) const;
     const Cell& cell(int column, int row) const { return cells_[row * cell_columns + column]; }
-    const zevColor& texel(int column, int row) const { return texels_[row * columns + column]; }
+    const Texel& texel(int column, int row) const { return texels_[row * columns + column]; }
 
     std::array<Row, rows> rows_;
     std::array<zevVector2f, columns> headings_; ///< sine and cosine of each column's middle longitude
-    std::vector<zevColor> texels_;
+    std::vector<Texel> texels_;
     std::vector<Cell> cells_;
     std::array<bool, cell_columns * cell_rows> even_{};
 
@@ -282,4 +410,14 @@ private:
     std::vector<float> bright_shares_;
     std::vector<zevColor> irradiances_;
     zevColor total_{};
+
+    const Panorama& panorama_;
+    std::array<Breaks, columns> column_breaks_;
+    std::array<Breaks, rows> row_breaks_;
+    /// For each fine texel, the table of its pieces, in one of the two, and the image at its pieces' corners, row by
+    /// row, `corner_stride_` for each texel.
+    std::vector<Few_pieces> few_pieces_;
+    std::vector<Many_pieces> many_pieces_;
+    std::vector<Corner> fine_corners_;
+    int corner_stride_ = 0;
 };

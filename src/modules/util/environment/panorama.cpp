@@ -86,13 +86,12 @@ zevColor Panorama::pixel(int x, int y) const
     return image_.get() ? decode(image_.pixel(x, y)) : plain_grey;
 }
 
-zevColor Panorama::radiance(const zevVectorf& direction) const
+zevColor Panorama::radiance_at(zevVector2f position) const
 {
     if (!image_.get())
         return plain_grey;
 
     // The image wraps around the horizon, but not from pole to pole.
-    zevVector2f position = panorama_position(direction);
     const float half_row = 0.5f / float(height());
     position.y = std::clamp(position.y, half_row, 1 - half_row);
     return decode(image_.lookup(position));

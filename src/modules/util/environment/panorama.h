@@ -48,7 +48,10 @@ public:
     int height() const { return image_.get() ? image_.get()->height() : 1; }
 
     zevColor pixel(int x, int y) const;
-    zevColor radiance(const zevVectorf& direction) const;
+    zevColor radiance(const zevVectorf& direction) const { return radiance_at(panorama_position(direction)); }
+
+    /// At a place of the image, as `panorama_position` gives it.
+    zevColor radiance_at(zevVector2f position) const;
 
 private:
     zevColor decode(const zevColor& stored) const;
