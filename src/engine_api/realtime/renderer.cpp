@@ -38,7 +38,7 @@ bool zevRT_renderer::start_threads()
 {
     if (leader_)
         return true;
-    quit_ = abort_ = parked_ = false;
+    quit_ = abort_ = parked_ = cut_ = afresh_ = false;
     started_ = true;
     zev_stop_request_clear(state_.scene);
 
@@ -69,9 +69,11 @@ void zevRT_renderer::stop_threads()
     state_.signal.notify();
 }
 
-void zevRT_renderer::resume()
+void zevRT_renderer::resume(bool afresh)
 {
     state_.final_render_active = false;
+    afresh_ = afresh;
+    cut_ = false;
     parked_ = false;
     state_.signal.notify();
 }
@@ -86,7 +88,7 @@ void zevRT_renderer::restart()
 {
     pass_.number = 0;
     refining_ = false;
-    round_spread_ = 0;
+    round_spread_ = pass_spread_ = 0;
     settled_ = false;
 }
 
@@ -242,34 +244,45 @@ void zevRT_renderer::park()
         return;
     enter_scene();
     rate_.reset();
-    restart();
+    // A sphere changes nothing that the view shows: whoever changed the scene meanwhile has said so by a command,
+    // which starts the refinement again.
+    if (afresh_.exchange(false))
+        restart();
 }
 
 void zevRT_renderer::render_pass()
 {
-    if (pass_.number == 0) {
-        const zevRT_film::Format format{status_.width, status_.height, view_.alpha_channel ? 4 : 3,
-                                        view_.stereo ? 2 : 1};
-        if (format != film_.format)
-            film_ = {format, decltype(film_.values)(format.size())};
-        tiles_ = zevRT_make_tiles(status_.region, tile_side(team_->size()));
-        pass_.eye_offset = status_.width * view_.eye_distance / 2;
+    // A pass that a park cut short is finished before the next one begins, so that no pixel misses its sample.
+    const bool resumed = pass_.number > 0 && next_tile_ < tiles_.size();
+    if (!resumed) {
+        if (pass_.number == 0) {
+            const zevRT_film::Format format{status_.width, status_.height, view_.alpha_channel ? 4 : 3,
+                                            view_.stereo ? 2 : 1};
+            if (format != film_.format)
+                film_ = {format, decltype(film_.values)(format.size())};
+            tiles_ = zevRT_make_tiles(status_.region, tile_side(team_->size()));
+            pass_.eye_offset = status_.width * view_.eye_distance / 2;
+        }
+        ++pass_.number;
+        next_tile_ = 0;
     }
     if (loading_)
         zev_mode_set(state_.scene, "Loading Data");
 
-    ++pass_.number;
     const Clock::time_point begin = Clock::now();
-    std::atomic<size_t> next_tile = 0;
     std::vector<float> spreads(team_->size());
-    team_->run_with_any([&](int thread) { spreads[thread] = render_tiles(thread, next_tile); });
+    team_->run_with_any([&](int thread) { spreads[thread] = render_tiles(thread); });
     if (abort_ || zev_stop_requested(state_.scene)) {
         restart();
         return;
     }
-    settle(std::ranges::max(spreads));
+    pass_spread_ = std::max(pass_spread_, std::ranges::max(spreads));
+    if (next_tile_ < tiles_.size())
+        return;
+    settle(std::exchange(pass_spread_, 0.0f));
 
-    rate_.add_pass(std::chrono::duration<double>(Clock::now() - begin).count());
+    if (!resumed)
+        rate_.add_pass(std::chrono::duration<double>(Clock::now() - begin).count());
     frame_number_ = pass_.sample();
     refining_ = true;
     if (std::exchange(loading_, false))
@@ -279,13 +292,14 @@ void zevRT_renderer::render_pass()
         publish();
 }
 
-float zevRT_renderer::render_tiles(int thread, std::atomic<size_t>& next_tile)
+float zevRT_renderer::render_tiles(int thread)
 {
     float spread = 0;
     if (thread >= status_.thread_count)
         return spread;
     const zevScoped_ray ray(state_.scene, thread, zevRAY_PRIMARY);
-    for (size_t tile; ray && (tile = next_tile++) < tiles_.size();) {
+    // A tile once taken is rendered whole, also when the pass is cut meanwhile.
+    for (size_t tile; ray && !cut_ && (tile = next_tile_++) < tiles_.size();) {
         spread = std::max(spread, zevRT_render_tile(*ray, pass_, tiles_[tile], film_, table_, abort_));
         if (loading_ && thread == 0)
             zev_progress_set(state_.scene, float(tile) / tiles_.size());

@@ -32,13 +32,20 @@ public:
 
     /// Whether the threads have left the scene to a final render, which follows a Park command.
     bool is_parked() const { return parked_; }
-    void resume();
+
+    /// The threads take the scene back. They go on refining where they were, or `afresh` from the start, as after a
+    /// final render, which has set the scene up for itself.
+    void resume(bool afresh = false);
 
     /// The running pass is given up, and the refinement starts again.
     void abort_pass() { abort_ = true; }
 
     /// The same, but a first pass is finished: a stream of edits must not keep the view from showing any of them.
     void abort_refinement();
+
+    /// The running pass takes no further tiles until the view resumes, and is then finished: a park waits only for
+    /// the tiles in hand, and costs the view none of its samples.
+    void cut_pass() { cut_ = true; }
 
     zevRT_frame_exchange& frames() { return frames_; }
     float frame_rate() const { return rate_.passes_per_second(); }
@@ -77,7 +84,7 @@ private:
     void park();
     void render_pass();
     /// The farthest that the thread's samples lay from their pixels' means.
-    float render_tiles(int thread, std::atomic<size_t>& next_tile);
+    float render_tiles(int thread);
 
     /// Takes in the spread of a finished pass; at the end of a round it decides whether the picture has settled.
     void settle(float pass_spread);
@@ -89,6 +96,8 @@ private:
     std::atomic<bool> quit_ = false;
     std::atomic<bool> parked_ = false;
     std::atomic<bool> abort_ = false;
+    std::atomic<bool> cut_ = false;
+    std::atomic<bool> afresh_ = false;
     std::atomic<bool> refining_ = false;
     std::atomic<int> frame_number_ = 0;
     Status status_;
@@ -103,12 +112,16 @@ private:
     zevRT_pass pass_;
     zevRT_film film_;
     std::vector<zevRT_rectangle> tiles_;
+    /// The first tile of the pass that no thread has taken.
+    std::atomic<size_t> next_tile_ = 0;
     bool loading_ = false;
 
     /// The farthest spread of the samples of the running round, and whether the last whole round stayed within a
     /// display level: then further passes change nothing that the view shows, and it rests.
     float round_spread_ = 0;
     bool settled_ = false;
+    /// The same of the running pass, which a park may have cut into parts.
+    float pass_spread_ = 0;
 
     /// The film or its display has changed since the last frame.
     bool unpublished_ = false;

@@ -168,7 +168,8 @@ private:
 
     /// Takes the scene from the view until `unpark`, after any other thread that has it. False when this one has it.
     bool park();
-    void unpark();
+    /// The view goes on with the samples it had, or `afresh` (see `zevRT_renderer::resume`).
+    void unpark(bool afresh = false);
 
     void store_output_settings(const zevRT_output_settings& settings, bool with_path);
     void apply_settings(const zevRT_settings& settings, zevRT_settings_mask mask);

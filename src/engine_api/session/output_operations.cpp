@@ -146,7 +146,7 @@ bool zevRT_local_api::render_image(const zevRT_output_settings& settings)
             const std::scoped_lock lock(state_->settings_lock);
             state_->output.render_indirect_trace_level = settings.render_indirect_trace_level;
         }
-        unpark();
+        unpark(true);
     });
     store_output_settings(job, !is_direct);
     if (!is_direct)

@@ -131,17 +131,17 @@ bool zevRT_local_api::park()
 
     zevRT_renderer& renderer = *state_->renderer;
     queue({Command::Park});
-    renderer.abort_pass();
+    renderer.cut_pass();
     state_->signal.wait([&] { return renderer.is_parked() || !renderer.is_started(); });
     if (!renderer.is_started())
         zevRT_execute_commands(*state_, **ray_);
     return true;
 }
 
-void zevRT_local_api::unpark()
+void zevRT_local_api::unpark(bool afresh)
 {
     zev_stop_request_clear(state_->scene);
-    state_->renderer->resume();
+    state_->renderer->resume(afresh);
     parked_by_ = std::thread::id();
     state_->signal.notify();
 }

@@ -1,11 +1,13 @@
 #include "core/scene/platform/text.h"
 #include "core/scene/platform/threads.h"
 #include "core/scene/scene.h"
+#include "core/scene/shading/material.h"
 #include "engine_api/realtime/gamma_table.h"
 #include "engine_api/realtime/pass.h"
 #include "support/message_recorder.h"
 #include "support/test_session.h"
 
+#include <future>
 #include <thread>
 
 using testing::ElementsAre;
@@ -36,6 +38,53 @@ bool eventually(const std::function<bool()>& condition)
     for (int tries = 0; tries < 6000 && !condition(); ++tries)
         zev_sleep(10);
     return condition();
+}
+
+/// How the view refines after a restart: the samples of its pixels at each of its steps, and its picture once they
+/// are `last`. `meanwhile` runs on this thread once the view has two samples; the picture then comes after it.
+struct Refinement {
+    std::vector<int> samples;
+    zevRT_float_frame frame;
+};
+
+Refinement refine(TestSession& session, int last, const std::function<void()>& meanwhile = {})
+{
+    struct Steps {
+        std::vector<int> samples;
+        bool begun = false;
+        std::promise<void> second_sample;
+        std::promise<zevRT_float_frame> frame;
+        std::atomic<bool> done = false;
+    };
+    const auto steps = std::make_shared<Steps>();
+    steps->done = !meanwhile;
+    std::future<void> second_sample = steps->second_sample.get_future();
+    std::future<zevRT_float_frame> frame = steps->frame.get_future();
+    {
+        const std::lock_guard in_one_run(*session.api);
+        session->restart_render();
+        session->run_on_render_thread([&session, steps, last, first = true]() mutable {
+            // The first call comes in the restart's own step, before any pass.
+            if (std::exchange(first, false))
+                return true;
+            const int samples = session.get(ZEVRT_SETTINGS_NONE, Kind::FrameNumber).item.integer;
+            steps->samples.push_back(samples);
+            if (samples >= 2 && !std::exchange(steps->begun, true))
+                steps->second_sample.set_value();
+            if (!steps->done || samples < last)
+                return true;
+            steps->frame.set_value(session->new_frame_buffer(false));
+            return false;
+        });
+    }
+    if (meanwhile) {
+        second_sample.wait();
+        meanwhile();
+        steps->done = true;
+    }
+    Refinement result{.frame = frame.get()};
+    result.samples = steps->samples;
+    return result;
 }
 
 class View : public testing::Test {
@@ -267,6 +316,37 @@ TEST_F(View, AStreamOfEditsDoesNotStarveTheView)
         session->new_frame(true);
         ASSERT_TRUE(eventually([&] { return bool(session->new_frame(false)); }));
     }
+}
+
+TEST_F(View, SpheresRenderedMeanwhileCostTheViewNoSamplesButAnEditStartsItAgain)
+{
+    const SceneText scene = noisy_scene(R"("fast_updates" off,)");
+    TestSession reference;
+    ASSERT_TRUE(session.start(scene));
+    ASSERT_TRUE(reference.start(scene));
+    zevMaterial* const material = zev_material_get(*session->scene(), session.material_id("left"));
+    ASSERT_TRUE(material);
+    const auto spheres = [&](const std::function<void()>& edit) {
+        // Each run comes at another point of a pass, which the park cuts there.
+        for (int run = 0; run < 4; ++run) {
+            zev_sleep(run);
+            session->begin_material_preview(zevRT_preview_quality::Fast);
+            std::vector<uint8_t> rgba(size_t(4) * 24 * 24);
+            session->render_material_preview(material, 24, 24, rgba.data());
+            if (run == 2 && edit)
+                edit();
+            session->end_material_preview();
+        }
+    };
+
+    const Refinement interrupted = refine(session, 30, [&] { spheres({}); });
+    EXPECT_TRUE(std::ranges::is_sorted(interrupted.samples)) << testing::PrintToString(interrupted.samples);
+    // Every pass is whole and follows the one before it in the pixels' sample sequences.
+    const int samples = interrupted.samples.back();
+    EXPECT_TRUE(std::ranges::equal(values_of(interrupted.frame), values_of(refine(reference, samples).frame)));
+
+    const Refinement edited = refine(session, 30, [&] { spheres([&] { session->hide_object(12); }); });
+    EXPECT_FALSE(std::ranges::is_sorted(edited.samples));
 }
 
 // Asking every part in turn would make a pass cost the rays times the parts.
