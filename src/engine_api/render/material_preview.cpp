@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -291,11 +292,22 @@ void zevRT_preview::render(zevMaterial* material, int width, int height, std::sp
         // on something that it cuts.
         const bool light = emits_light(*material);
         sphere_->next = light ? backdrop_ : solid_;
+        std::unique_ptr<zevObj_transform> upright;
         if (light) {
+            if (sphere_->transform)
+                upright = std::make_unique<zevObj_transform>(*sphere_->transform);
             scene_.emissive_objects = {sphere_};
             zev_call_exit_shader(scene_, material->surface);
+            // A lamp that shines down, as a spot does, is turned to throw its beam on the wall, where its pool shows
+            // whole instead of edge-on on the floor. A bulb looks the same either way.
+            zevMatrix towards_the_wall;
+            towards_the_wall.rotate_deg(-90, 0, 0);
+            sphere_->set_transform(towards_the_wall);
+            sphere_->update();
         }
         render_sphere(width, height);
+        if (light)
+            sphere_->transform = std::move(upright);
         sphere_->next = nullptr;
         scene_.emissive_objects.clear();
         copied = copy_image(pixels);

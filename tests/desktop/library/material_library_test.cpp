@@ -442,9 +442,12 @@ TEST(MaterialLibrary, EachStarterMaterialLooksLikeItsPicture)
             EXPECT_GT(qGray(qRgb(shown[0], shown[1], shown[2])), 120) << name << " shows no light";
         }
         if (name == "Spot.mtl") {
+            // The beam's pool lies whole on the wall, with the wall unlit about it, not edge-on on the floor.
             const QImage& picture = *material->thumbnail;
-            EXPECT_GT(qGray(picture.pixel(64, 120)), qGray(picture.pixel(64, 8)) + 20)
-                << "the spot's beam does not fall on the floor below it";
+            const int pool = qGray(picture.pixel(64, 64));
+            for (const QPoint beside : {QPoint(6, 64), QPoint(121, 64), QPoint(64, 6)}) {
+                EXPECT_GT(pool, qGray(picture.pixel(beside)) + 40) << "no pool of light at the spot's beam";
+            }
         }
         ++compared;
     }

@@ -696,9 +696,16 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
         LumRealtimeContextMenu(&app.context, point).actions().at(entries(point).indexOf(text))->trigger();
         app.api();
     };
+    const auto enabled = [&](QPoint point, const char* text) {
+        const LumRealtimeContextMenu menu(&app.context, point);
+        return menu.actions().at(entries(point).indexOf(text))->isEnabled();
+    };
     const LumNode &left = *app->sceneModel->nodeByObjectId(11), &right = *app->sceneModel->nodeByObjectId(12);
 
     EXPECT_EQ(entries(onNothing), QStringList({"Undo Hide Part", "Show All Parts"}));
+    // Nothing hidden yet, so there is no hide to take back.
+    EXPECT_FALSE(enabled(onNothing, "Undo Hide Part"));
+    EXPECT_FALSE(enabled(onLeft, "Undo Hide Part"));
     choose(onLeft, "Show Only");
     EXPECT_TRUE(right.hidden && !left.hidden);
     app->undo->undo();
@@ -735,6 +742,11 @@ TEST_F(RealtimeView, ContextMenuOffersWhatSuitsTheClick)
 
     choose(onLeft, "Hide Part");
     EXPECT_TRUE(left.hidden);
+    EXPECT_TRUE(enabled(onNothing, "Undo Hide Part"));
+    choose(onNothing, "Undo Hide Part");
+    EXPECT_FALSE(left.hidden);
+    EXPECT_FALSE(enabled(onRight, "Undo Hide Part"));
+    choose(onLeft, "Hide Part");
     choose(onNothing, "Show All Parts");
     EXPECT_FALSE(left.hidden);
     choose(onRight, "Delete Part");

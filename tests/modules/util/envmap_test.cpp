@@ -551,6 +551,23 @@ TEST(Envmap, APictureThatCannotBeLoadedIsNamedAsWhatItIsFor)
                                        testing::EndsWith("missing.hdr\" of the environment\n")}));
 }
 
+TEST(Envmap, ABackplateWhosePictureIsMissingLeavesTheLightingEnvironmentBehindTheModel)
+{
+    // As the window chooses a backplate: the environment hidden, beside a background colour that is not to show.
+    Stage stage(gradient, R"("ground" off)", ball_under_roof);
+    const TestImage environment = stage.render("rgb");
+    stage.tell(SetBackgroundColor, zevColor(0, 1, 0));
+    stage.tell(SetVisible, 0);
+    stage.tell(LoadBackplate, "gone.jpg");
+    const TestImage missing = stage.render("rgb");
+    EXPECT_THAT(missing.color(0, 0), IsNear(environment.color(0, 0), 1e-6f));
+    EXPECT_TRUE(missing.values == environment.values);
+
+    // Without a backplate chosen, the colour is the background.
+    stage.tell(SetBackplateVisible, 0);
+    EXPECT_THAT(stage.render("rgb").color(0, 0), IsNear(zevColor(0, 1, 0), 1e-4f));
+}
+
 TEST(Envmap, FollowsAnImageThatChangesInMemoryAndSurvivesAMissingOne)
 {
     Stage stage(white, R"("ground" off)");

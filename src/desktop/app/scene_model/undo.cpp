@@ -447,16 +447,32 @@ bool LumUndo::restore(LumUndo_elem& element)
     return false;
 }
 
+namespace {
+
+template <typename History>
+auto newestHide(History& history)
+{
+    return std::find_if(history.rbegin(), history.rend(),
+                        [](const auto& element) { return element->type == LumUndo::NodeHide; });
+}
+
+} // namespace
+
 void LumUndo::unhideLastHidden()
 {
-    const auto newest =
-        std::find_if(history_.rbegin(), history_.rend(), [](const auto& element) { return element->type == NodeHide; });
+    const auto newest = newestHide(history_);
     if (newest == history_.rend())
         return;
     LumNode* node = (*newest)->node;
     history_.erase(std::prev(newest.base()));
     const QScopedValueRollback applying(applying_, true);
     node->show(false);
+}
+
+bool LumUndo::canUnhide() const
+{
+    const auto newest = newestHide(history_);
+    return newest != history_.rend() && (*newest)->node && (*newest)->node->hidden;
 }
 
 void LumUndo::forget(const LumNode& node)

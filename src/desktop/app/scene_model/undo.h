@@ -146,6 +146,8 @@ public:
 
     /// Shows the node that was hidden last, and forgets that element.
     void unhideLastHidden();
+    /// Whether `unhideLastHidden` would bring a part back: the node hidden last is hidden still.
+    bool canUnhide() const;
 
     /// Forgets every step that names the node or its animation: for what a dialog made on the way and takes away
     /// again, which leaves the history as it was before.

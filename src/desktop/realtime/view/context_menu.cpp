@@ -153,7 +153,8 @@ void LumRealtimeContextMenu::addVisibilityActions(QMenu& menu)
 
 void LumRealtimeContextMenu::addShowActions(QMenu& menu)
 {
-    menu.addAction(tr("Undo Hide Part"), context_.undo, &LumUndo::unhideLastHidden);
+    menu.addAction(tr("Undo Hide Part"), context_.undo, &LumUndo::unhideLastHidden)
+        ->setEnabled(context_.undo->canUnhide());
     menu.addAction(tr("Show All Parts"), context_.sceneModel, &LumSceneModel::showAll);
 }
 

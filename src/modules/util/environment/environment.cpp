@@ -131,7 +131,8 @@ zevColor Environment::background(const zevRay& ray) const
         return ray.level == 0 ? parameters_.background_color : sky_.radiance(zevVectorf(ray.direction));
     if (backplate_.is_shown())
         return backplate_.radiance(ray);
-    if (parameters_.background_mode == Environment_parameters::Image)
+    // A backplate whose picture cannot be read leaves the lighting environment, which the scene shows without one.
+    if (parameters_.background_mode == Environment_parameters::Image || parameters_.backplate_visible)
         return sky_.radiance(direction_on_dome(ray));
     return parameters_.background_color;
 }
