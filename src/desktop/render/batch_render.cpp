@@ -423,7 +423,7 @@ bool BatchJob::makeMovie()
         if (!LumEndingSignals::caught())
             LumShell::critical(nullptr, LumProduct::boxTitle(), input.error);
     } else if (!LumEndingSignals::caught()) {
-        LumRenderMovieDialog encoder(input.program, input.arguments, nullptr, int(input.frames.size()));
+        LumRenderMovieDialog encoder(input);
         QObject::connect(&ending_, &LumEndingSignals::endRequested, &encoder, &LumRenderMovieDialog::cancel);
         const bool encoded = encoder.run() == QDialog::Accepted && !LumEndingSignals::caught();
         made = finishVideoEncoding(input, encoded);
