@@ -23,3 +23,15 @@ void LumBatchMessages::info(const char* text)
     if (verbose_)
         shown_->info(text);
 }
+
+const char* lumUnreadSceneReason(zevRT_status status)
+{
+    switch (status) {
+    case zevRT_FILE_TOO_SHORT:
+        return ": the file is too short to be a scene";
+    case zevRT_FILE_TOO_NEW:
+        return ": the file's version is newer than this program reads";
+    default:
+        return "";
+    }
+}

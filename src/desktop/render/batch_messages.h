@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/platform/messages.h"
+#include "engine_api/records/status.h"
 
 /// What a program without a window prints of the renderer's messages: its warnings, errors and outcomes always, and
 /// its report of each step (parsing, set-up, threads, times) only when asked for with -V.
@@ -31,3 +32,7 @@ private:
     /// The sink that was in use, which prints what is let through.
     zevMessages* const shown_;
 };
+
+/// Why a scene file could not be read where the reader stops before its first line and says nothing itself, as ": "
+/// and the reason; else an empty text.
+const char* lumUnreadSceneReason(zevRT_status status);

@@ -246,8 +246,9 @@ bool BatchJob::load()
     if (!options_.server && LumShell::hasDisplay())
         outqt_register(*api_->scene(), nullptr);
     if (const zevRT_status status = api_->load_scene(file_); status != zevRT_OK) {
+        // What the reader found is said before; a file that it does not begin to read gets its reason here.
         if (status != zevRT_PARSE_FAILED)
-            zev_error("Failed reading input file \"%s\"\n", file_.c_str());
+            zev_error("Failed reading input file \"%s\"%s\n", file_.c_str(), lumUnreadSceneReason(status));
         if (!api_->stop_requested())
             reportBatchError(tr("Failed reading input file \"%1\". Please contact %2")
                                  .arg(options_.fileName, LumProduct::supportAddress));
@@ -423,7 +424,7 @@ bool BatchJob::makeMovie()
         if (!LumEndingSignals::caught())
             LumShell::critical(nullptr, LumProduct::boxTitle(), input.error);
     } else if (!LumEndingSignals::caught()) {
-        LumRenderMovieDialog encoder(input.program, input.arguments, nullptr, int(input.frames.size()));
+        LumRenderMovieDialog encoder(input);
         QObject::connect(&ending_, &LumEndingSignals::endRequested, &encoder, &LumRenderMovieDialog::cancel);
         const bool encoded = encoder.run() == QDialog::Accepted && !LumEndingSignals::caught();
         made = finishVideoEncoding(input, encoded);

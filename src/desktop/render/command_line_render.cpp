@@ -199,10 +199,7 @@ int render(const Request& request, const QString& program)
     addPictureFoldersToSearchPath(configuration, program);
     if (const zevRT_status loaded = api->load_scene(request.input.toStdString()); loaded != zevRT_OK) {
         // What the reader found is said before; a file that it does not begin to read gets its reason here.
-        const QString reason = loaded == zevRT_FILE_TOO_SHORT ? ": the file is too short to be a scene"
-                               : loaded == zevRT_FILE_TOO_NEW ? ": the file's version is newer than this program reads"
-                                                              : "";
-        qWarning().noquote() << "Failed reading input file:" << quoted(request.input) + reason;
+        qWarning().noquote() << "Failed reading input file:" << quoted(request.input) + lumUnreadSceneReason(loaded);
         return failure;
     }
     if (const QString problem = outputProblem(request.output); !problem.isEmpty()) {

@@ -238,13 +238,23 @@ bool describesTheRun(const QString& line)
 
 } // namespace
 
+void LumEncoderReason::names(const QString& written, const QString& movie)
+{
+    written_ = written;
+    movie_ = movie;
+}
+
 void LumEncoderReason::read(const QString& line)
 {
     if (line.trimmed().isEmpty() || describesTheRun(line))
         return;
     // A warning said for each frame comes once; the encoder names its parts by their addresses, which differ.
     static const QRegularExpression address(" @ 0x[0-9a-f]+");
-    const QString said = QString(line).remove(address).trimmed();
+    QString said = QString(line).remove(address).trimmed();
+    if (!written_.isEmpty()) {
+        said.replace(written_, movie_);
+        said.replace(QFileInfo(written_).fileName(), QFileInfo(movie_).fileName());
+    }
     lines_.removeAll(said);
     lines_.append(said);
     if (lines_.size() > kept)
@@ -303,6 +313,12 @@ LumRenderMovieDialog::LumRenderMovieDialog(const QString& program, const QString
     connect(&process_, &QProcess::finished, this, &LumRenderMovieDialog::onFinished);
     connect(&process_, &QProcess::errorOccurred, this, &LumRenderMovieDialog::onStartFailed);
     process_.start(program, arguments, QIODevice::ReadWrite);
+}
+
+LumRenderMovieDialog::LumRenderMovieDialog(const LumVideoInput& input, QWidget* parent)
+    : LumRenderMovieDialog(input.program, input.arguments, parent, int(input.frames.size()))
+{
+    reason_.names(input.encodedPath, input.moviePath);
 }
 
 int LumRenderMovieDialog::run()

@@ -81,6 +81,8 @@ QString lumEncoderWriteFailure(const QString& report);
 /// the streams or its progress, each once.
 class LumEncoderReason {
 public:
+    /// Where the encoder names the file that it writes (`written`), the reason names the movie that the user asked for.
+    void names(const QString& written, const QString& movie);
     /// Takes in one line of the report, without its end.
     void read(const QString& line);
     /// A box's sentence with the lines kept under it, one a line; the sentence alone when the encoder said nothing of
@@ -90,6 +92,8 @@ public:
 private:
     static constexpr qsizetype kept = 2;
     QStringList lines_;
+    QString written_;
+    QString movie_;
 };
 
 /// The reason in the whole report of an encoder.
@@ -109,6 +113,9 @@ public:
     /// follows the time of the movie that the encoder reports.
     LumRenderMovieDialog(const QString& program, const QStringList& arguments, QWidget* parent = nullptr,
                          int frames = 0);
+    /// Encodes the prepared movie; its failures name the movie, not the file that the encoder writes before it is put
+    /// in place.
+    explicit LumRenderMovieDialog(const LumVideoInput& input, QWidget* parent = nullptr);
 
     /// Until the encoder has ended. It needs nobody's answer, so it runs without a display as well.
     int run();

@@ -1049,7 +1049,7 @@ bool LumRenderDialog::makeMovie(const AnimationOutput& animation)
     if (input.result != LumVideoInput::Ready) {
         LumShell::critical(this, tr("Lumetra 4"), input.error);
     } else {
-        LumRenderMovieDialog encoder(input.program, input.arguments, this, int(input.frames.size()));
+        LumRenderMovieDialog encoder(input, this);
         made = finishVideoEncoding(input, encoder.run() == QDialog::Accepted);
     }
     removeDirectoryTree(input.sequenceFolder);

@@ -1181,26 +1181,31 @@ TEST_F(MovieEncoding, AFailedEncodingSaysTheEncodersReasonUnderItsSentence)
     for (const char* name : {"f.0.png", "f.1.png", "f.2.png"})
         ASSERT_TRUE(frame.save(QString::fromStdString(frames / name)));
     // Failures of the real encoder: a disk that fills while the raw movie is written, a codec that it lacks, and a
-    // folder that it cannot write into.
-    const std::tuple<const char*, int, std::function<void(QStringList&)>, const char*> failures[] = {
-        {"full disk", 1, [](QStringList&) {}, "File too large"},
-        {"lacking codec", 0, [](QStringList& arguments) { arguments[arguments.indexOf("-vcodec") + 1] = "nosuch"; },
-         "Unknown encoder 'nosuch'"},
+    // folder that it cannot write into. The encoder names the hidden file that it writes; the user knows the movie.
+    const std::tuple<const char*, int, std::function<void(LumVideoInput&)>, const char*, bool> failures[] = {
+        {"full disk", 1, [](LumVideoInput&) {}, "File too large", true},
+        {"lacking codec", 0,
+         [](LumVideoInput& input) { input.arguments[input.arguments.indexOf("-vcodec") + 1] = "nosuch"; },
+         "Unknown encoder 'nosuch'", false},
         {"missing folder", 0,
-         [&](QStringList& arguments) { arguments.last() = QString::fromStdString(movies / "gone/m.avi"); },
-         "No such file or directory"},
+         [&](LumVideoInput& input) {
+             input.moviePath = QString::fromStdString(movies / "gone/m.avi");
+             input.encodedPath = QString::fromStdString(movies / "gone/.m.avi-1.tmp");
+             input.arguments.last() = input.encodedPath;
+         },
+         "No such file or directory", true},
     };
-    for (const auto& [failure, format, change, reason] : failures) {
+    for (const auto& [failure, format, change, reason, namesTheMovie] : failures) {
         SCOPED_TRACE(failure);
         LumVideoInput input = prepare("f.%d.png", format);
         ASSERT_EQ(input.result, LumVideoInput::Ready);
-        change(input.arguments);
+        change(input);
         shell.shown.clear();
         {
             std::optional<FullDisk> full;
             if (format == 1)
                 full.emplace(100000); // room for a frame of the raw movie, not for three
-            LumRenderMovieDialog encoder(input.program, input.arguments);
+            LumRenderMovieDialog encoder(input);
             EXPECT_FALSE(finishVideoEncoding(input, encoder.run() == QDialog::Accepted));
         }
         removeDirectoryTree(input.sequenceFolder);
@@ -1209,7 +1214,12 @@ TEST_F(MovieEncoding, AFailedEncodingSaysTheEncodersReasonUnderItsSentence)
         EXPECT_THAT(lines.first().toStdString(),
                     testing::AnyOf(testing::StartsWith("Could not create the animation video file! Error code "),
                                    testing::Eq("The movie encoder failed:")));
-        EXPECT_THAT(lines.mid(1).join('\n').toStdString(), testing::HasSubstr(reason));
+        const std::string said = lines.mid(1).join('\n').toStdString();
+        EXPECT_THAT(said, testing::HasSubstr(reason));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(QFileInfo(input.encodedPath).fileName().toStdString())));
+        if (namesTheMovie) {
+            EXPECT_THAT(said, testing::HasSubstr(input.moviePath.toStdString()));
+        }
         // The reason alone, not the encoder's banner, streams or progress.
         EXPECT_LE(lines.size(), 3);
         for (const char* description : {"ffmpeg version", "Stream", "frame=", "-b is ambiguous"})

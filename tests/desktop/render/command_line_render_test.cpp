@@ -267,7 +267,8 @@ TEST(CommandLineRender, BothProgramsSayACutSceneOnceWithTheLineWhereItEnds)
                                                 : testing::MatchesRegex("Failed reading input file: \"s\\.zsn\""));
             } else {
                 if (text.empty())
-                    expected.push_back(testing::MatchesRegex("Error: Failed reading input file \"s\\.zsn\""));
+                    expected.push_back(testing::MatchesRegex("Error: Failed reading input file \"s\\.zsn\": "
+                                                             "the file is too short to be a scene"));
                 expected.push_back(testing::MatchesRegex("Failed reading input file \"s\\.zsn\"\\. Please contact .*"));
             }
             std::vector<std::string> told;
